@@ -1,0 +1,64 @@
+// Copies finished files from the cache into the assets folder, and removes those that no module makes any more.
+import fs from 'node:fs';
+import path from 'node:path';
+import { readJson } from './cache.js';
+import { digest, filesUnder } from './sources.js';
+
+const RECORD = '.manifests.json';
+const TEXTS = 'strings.plist';
+
+/** The manifests, by module, that the folder was last built from. */
+export function installedManifests(out) {
+  return readJson(path.join(out, RECORD))?.manifests ?? {};
+}
+
+export function install(out, manifests, cache) {
+  const files = merge(manifests, 'files');
+  const texts = merge(manifests, 'texts');
+  const plist = toPlist(texts);
+  files[TEXTS] = `${digest(plist)}.plist`;
+  if (!cache.has(files[TEXTS])) cache.put(files[TEXTS], plist);
+
+  // Only what an earlier build put here is ever removed.
+  const record = path.join(out, RECORD);
+  const before = readJson(record)?.files ?? {};
+  const present = new Set(filesUnder(out).map((file) => file.slice(out.length + 1)));
+  const stale = Object.keys(before).filter((name) => !(name in files));
+  const changed = Object.keys(files).filter((name) => before[name] !== files[name] || !present.has(name));
+  fs.mkdirSync(out, { recursive: true });
+
+  // Should the copying be cut short, the next build must not trust the files that it was about to replace.
+  const distrusted = Object.fromEntries(changed.map((name) => [name, null]));
+  fs.writeFileSync(record, JSON.stringify({ manifests, files: { ...before, ...distrusted } }));
+  for (const name of stale) fs.rmSync(path.join(out, name), { force: true });
+  for (const name of changed) {
+    fs.mkdirSync(path.dirname(path.join(out, name)), { recursive: true });
+    fs.copyFileSync(cache.pathOf(files[name]), path.join(out, name));
+  }
+  fs.writeFileSync(record, JSON.stringify({ manifests, files }));
+  return { files: Object.keys(files).length, texts: Object.keys(texts).length };
+}
+
+/** The 'files' or the 'texts' of all modules in one table. */
+function merge(manifests, section) {
+  const merged = {};
+  const owners = new Map();
+  const clashes = [];
+  for (const [module, manifest] of Object.entries(manifests)) {
+    for (const [name, value] of Object.entries(manifest[section])) {
+      if (owners.has(name)) clashes.push(`"${name}" is defined by both ${owners.get(name)} and ${module}`);
+      owners.set(name, module);
+      merged[name] = value;
+    }
+  }
+  if (clashes.length > 0) throw new Error(clashes.join('\n'));
+  return merged;
+}
+
+function toPlist(texts) {
+  const escape = (text) => text.replaceAll('&', '&amp;').replaceAll('<', '&lt;').replaceAll('>', '&gt;');
+  const rows = Object.entries(texts).map(
+    ([key, value]) => `  <key>${escape(key)}</key><string>${escape(value)}</string>\n`,
+  );
+  return `<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0">\n<dict>\n${rows.join('')}</dict>\n</plist>\n`;
+}
