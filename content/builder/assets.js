@@ -25,6 +25,11 @@ export class Assets {
     this.#addJob({ name, svg, key: this.#addFile(name, this.#renderers.picture, svg) });
   }
 
+  /** The pictures "<prefix>1.png", "<prefix>2.png" and so on. */
+  frames(prefix, drawings) {
+    drawings.forEach((drawing, i) => this.picture(`${prefix}${i + 1}.png`, drawing));
+  }
+
   sound(name, recipe) {
     if (!name.endsWith('.mp3')) throw new Error(`sound "${name}" must end in .mp3`);
     if (!recipe) throw new Error(`sound "${name}" has no recipe`);

@@ -1,16 +1,33 @@
 // SVG to pixels and to picture files. A change here renders every picture again.
 import { Resvg } from '@resvg/resvg-js';
 import jpeg from 'jpeg-js';
+import { PNG } from 'pngjs';
 
 const JPEG_QUALITY = 88;
 
-function render(svg, background) {
-  return new Resvg(svg, { background, font: { loadSystemFonts: false } }).render();
+/** RGBA rows from the top, not premultiplied. Only the top left corner given by `data-size` is kept. */
+export function renderPixels(svg, background) {
+  const [width, height] = svg
+    .match(/data-size="(\d+) (\d+)"/)
+    .slice(1)
+    .map(Number);
+  const sheet = new Resvg(svg, { background, font: { loadSystemFonts: false } }).render();
+  const { pixels } = sheet;
+  const stride = sheet.width * 4;
+  const data = Buffer.alloc(width * height * 4);
+  for (let y = 0; y < height; y++) pixels.copy(data, y * width * 4, y * stride, y * stride + width * 4);
+  for (let i = 0; i < data.length; i += 4) {
+    const alpha = data[i + 3];
+    if (alpha === 0 || alpha === 255) continue;
+    for (let channel = i; channel < i + 3; channel++) {
+      data[channel] = Math.min(255, Math.round((data[channel] * 255) / alpha));
+    }
+  }
+  return { width, height, data };
 }
 
 /** The bytes of a '.png' or '.jpg' file. */
 export function encodePicture(svg, extension) {
-  if (extension === '.png') return render(svg).asPng();
-  const { width, height, pixels } = render(svg, 'white');
-  return jpeg.encode({ width, height, data: pixels }, JPEG_QUALITY).data;
+  if (extension === '.jpg') return jpeg.encode(renderPixels(svg, 'white'), JPEG_QUALITY).data;
+  return PNG.sync.write(renderPixels(svg), { filterType: 2, deflateLevel: 6, deflateStrategy: 0 });
 }
