@@ -66,7 +66,7 @@ export function burstFrames(size, { count = 3, colour = 'orange' } = {}) {
   const flash = (radius, fill, turn) =>
     polygon(starPoints(100, 100, radius, radius * 0.62, 10), fill).turned(turn, 100, 100);
   return effect(size, count, (t) => {
-    const radius = 48 + 40 * Math.sqrt(t);
+    const radius = 52 + 44 * arch(t * 1.1);
     const core = canvas(
       200,
       200,
@@ -75,7 +75,7 @@ export function burstFrames(size, { count = 3, colour = 'orange' } = {}) {
       flash(radius * 0.42, 'white', t * 20),
     );
     return [
-      core.opacity(1 - 0.7 * t ** 3),
+      core,
       ring(8, 50 + 37 * t, 10, (i) => star(13 + 11 * t, cycle(BRIGHT, i)).rotate(i * 40 + t * 60)),
       ring(8, 38 + 40 * t, 32, () => circle(7, 'white')),
     ];

@@ -26,7 +26,7 @@ export function lettering(text, options = {}) {
     wrap = Infinity,
     fullLine = false,
   } = options;
-  const { weight = outline ? 0.028 : 0.012, outlineWidth = 0.085 } = options;
+  const { weight = outline ? 0.018 : 0.012, outlineWidth = 0.085 } = options;
   const { spacing = 0, lineHeight = 1.3, align = 0.5 } = options;
   requireGlyphs(String(text));
 
