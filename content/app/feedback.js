@@ -38,19 +38,19 @@ function background() {
   );
 }
 
-/** The game lays its button over the bottom of the panel. */
+/** The ribbon hides the page's own heading, and the game lays its button over the bottom of the panel. */
 function thanks() {
   return canvas(
     480,
-    350,
-    panel(440, 316, 'pink').from(20, 34),
-    banner('谢谢您！', 'pink', { width: 340, height: 86 }).at(240, 43),
-    icon('love-letter', 90).at(240, 134),
+    410,
+    panel(440, 346, 'pink').from(20, 34),
+    banner('谢谢您！', 'pink', { width: 420, height: 100 }).at(240, 50),
+    icon('love-letter', 104).at(240, 156),
     [-1, 1].map((side) =>
       heart(36, 'pink')
         .rotate(side * 18)
-        .at(240 + side * 88, 134),
+        .at(240 + side * 96, 156),
     ),
-    lettering('您的留言已经送到啦', { size: 30 }).at(240, 208),
+    lettering('您的留言已经送到啦', { size: 30 }).at(240, 238),
   );
 }

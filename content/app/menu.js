@@ -21,7 +21,7 @@ const TITLE = '动动脑筋游乐园';
 const TITLE_COLOURS = ['yellow', 'orange', 'green', 'blue', 'purple', 'pink', 'teal'];
 
 export default function (assets) {
-  assets.text('loading', '正在加载');
+  assets.text('loading', '加载中');
   assets.picture('menubg.png', fairground());
   assets.frames('title_', [...TITLE].map(titleLetter));
   assets.picture('btn_start1.png', textButton('开始', 'orange', { width: 320, height: 124, sign: 'play' }));

@@ -26,7 +26,7 @@ function floorboards(sheet, wood = WOOD) {
 function wall(sheet, colour, pattern) {
   const rail = sheet.horizon - 70;
   return [
-    sheet.band(0, sheet.horizon, [lighten(colour, 0.3), colour]),
+    sheet.band(0, sheet.depth(0.2), [lighten(colour, 0.3), colour]),
     pattern,
     sheet.band(rail, sheet.horizon, darken(colour, 0.07)),
     sheet.every(36, (x) => rect(2, 70, darken(colour, 0.15)).from(x, rail)),
@@ -130,7 +130,7 @@ export const kitchen = {
     const tile = rect(45, 45, lighten(colour, 0.55), { radius: 5 });
     const thread = { opacity: 0.2 };
     return [
-      sheet.band(0, sheet.horizon, colour),
+      sheet.band(0, sheet.depth(0.2), colour),
       times(Math.ceil(sheet.horizon / 48), (y) => sheet.every(48, (x) => tile.from(x, y * 48))),
       curtainedWindow(check).at(sheet.side(108), 170),
       shelf([icon('jar', 46), icon('salt', 40), icon('teacup-without-handle', 36)]).on(sheet.side(-100), 170),
@@ -170,7 +170,7 @@ export const stage = {
     const spotlight = (x) => polygon([[x - 14, 0], [x + 14, 0], [middle + 190, 420], [middle - 190, 420]], fade('#fff6c4', 0.3, 0.03)); // prettier-ignore
     const size = [130 * Math.min(1, sheet.width / 800), sheet.depth(0.3)];
     return [
-      sheet.band(0, sheet.horizon, ['#231a5c', '#54399c']),
+      sheet.band(0, sheet.depth(0.2), ['#231a5c', '#54399c']),
       sheet.stars(sheet.horizon),
       floorboards(sheet, '#cf8f52'),
       haze(sheet.width * 0.8, 130, '#fff6c4', 0.75).at(middle, sheet.depth(0.45)),
