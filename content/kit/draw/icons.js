@@ -24,7 +24,8 @@ export function asDrawing(picture) {
 function load(name) {
   const { icons, aliases, width, height } = collection();
   const found = icons[name] ?? icons[aliases[name]?.parent];
-  if (found) return svg(found.width ?? width, found.height ?? height, found.body);
+  if (found)
+    return svg(found.width ?? width, found.height ?? height, found.body.replaceAll('xlink:href', 'href'));
   const words = String(name).split('-');
   const similar = iconNames().filter((other) => words.some((word) => other.split('-').includes(word)));
   const hints = similar.sort((a, b) => a.length - b.length).slice(0, 8);
