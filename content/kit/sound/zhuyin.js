@@ -1,0 +1,53 @@
+// The recorded syllables lie in folders named in zhuyin. This finds the recording for a pinyin syllable.
+
+import { readdirSync } from 'node:fs';
+
+const RECORDINGS = '/usr/share/gcin-voice/ogg';
+
+// Of the two speakers only this one says every syllable to its end. The other's recordings stop before
+// the last sound of the final, so that ai, ao, an and ang all come out as a.
+const SPEAKER = '3.ogg';
+
+// Every tone is shaped from one recording: the level first tone if there is one, else the steadiest.
+const TONE_SUFFIXES = ['', '2', '4', '3', '1'];
+
+const pairs = (text) => Object.fromEntries([...text.matchAll(/([a-zü]+)(\S+)/g)].map((m) => [m[1], m[2]]));
+
+const INITIALS = pairs(`bㄅ pㄆ mㄇ fㄈ dㄉ tㄊ nㄋ lㄌ gㄍ kㄎ hㄏ jㄐ qㄑ xㄒ
+  zhㄓ chㄔ shㄕ rㄖ zㄗ cㄘ sㄙ`);
+
+const FINALS = pairs(`aㄚ oㄛ eㄜ aiㄞ eiㄟ aoㄠ ouㄡ anㄢ enㄣ angㄤ engㄥ erㄦ
+  iㄧ iaㄧㄚ ioㄧㄛ ieㄧㄝ iaoㄧㄠ iuㄧㄡ iouㄧㄡ ianㄧㄢ inㄧㄣ iangㄧㄤ ingㄧㄥ iongㄩㄥ
+  uㄨ uaㄨㄚ uoㄨㄛ uaiㄨㄞ uiㄨㄟ ueiㄨㄟ uanㄨㄢ unㄨㄣ uenㄨㄣ uangㄨㄤ uengㄨㄥ ongㄨㄥ
+  üㄩ üeㄩㄝ üanㄩㄢ ünㄩㄣ`);
+
+// Finals that were never recorded alone are the voiced part of these syllables.
+const CARRIERS = { ei: 'hei', ong: 'hong' };
+
+/** Undoes pinyin's spelling rules: y and w for i, u and ü, and ü without its dots after j, q and x. */
+function respell(sound) {
+  return sound
+    .replace(/^yu/, 'ü')
+    .replace(/^yi?/, 'i')
+    .replace(/^wu?/, 'u')
+    .replace(/^([jqx])u/, '$1ü')
+    .replace(/^([nl])ue$/, '$1üe');
+}
+
+function toZhuyin(sound) {
+  const [, initial, final] = respell(sound).match(/^([zcs]h|[bpmfdtnlgkhjqxrzcs])?(.*)$/);
+  if (final === 'i' && /^[zcsr]/.test(initial ?? '')) return INITIALS[initial];
+  return Object.hasOwn(FINALS, final) ? (INITIALS[initial] ?? '') + FINALS[final] : undefined;
+}
+
+let folders;
+
+/** The recording of a toneless syllable or final, as `{file, voicedOnly}`. */
+export function recordingOf(sound) {
+  if (Object.hasOwn(CARRIERS, sound)) return { ...recordingOf(CARRIERS[sound]), voicedOnly: true };
+  folders ??= new Set(readdirSync(RECORDINGS));
+  const zhuyin = toZhuyin(sound);
+  const folder = TONE_SUFFIXES.map((suffix) => zhuyin + suffix).find((name) => folders.has(name));
+  if (!folder) throw new Error(`unknown syllable "${sound}"`);
+  return { file: `${RECORDINGS}/${folder}/${SPEAKER}` };
+}
