@@ -1,12 +1,15 @@
-// Whole animals where Noto has only a face, or nothing. `face(name)` gives a Noto picture's SVG.
-import { INK, ORANGE, blob, dot, oval, pair, placed, rimmed, ringOfCorners, stroke } from './parts.js';
+// Whole animals where Noto has only a face, or nothing.
+import { icon, line, path, times } from '../../kit/draw.js';
+import { INK, ORANGE, dot, oval, pair, placed, rimmed, ringOfCorners, turned } from './parts.js';
+
+const face = (name) => icon(name, 120);
 
 /** Sits upright like a toy, with the soles of its feet showing. */
 function sitting(head, { fur, limbs, belly, soles, rim = fur }, ...held) {
   return [
     rimmed('M44 54C30 74 28 120 64 120S98 74 84 54Z', fur, rim, 3),
     oval(64, 96, 18, 20, belly),
-    pair(stroke('M43 68Q29 76 28 90', limbs, 15), oval(37, 112, 15, 13, limbs, 25)),
+    pair(line('M43 68Q29 76 28 90', limbs, 15), oval(37, 112, 15, 13, limbs, 25)),
     pair(oval(36, 113, 8, 6.5, soles, 25)),
     placed(28, 0, 0.5625, head),
     ...held,
@@ -15,13 +18,13 @@ function sitting(head, { fur, limbs, belly, soles, rim = fur }, ...held) {
 
 /** Stands on four legs, with its head at the left. */
 function standing(head, { fur, shade, belly, paws = fur }, ...tail) {
-  const leg = (x, colour, paw) => stroke(`M${x} 88V116`, colour, 11) + oval(x - 2, 118, 8, 5, paw);
+  const leg = (x, colour, paw) => [line(`M${x} 88V116`, colour, 11), oval(x - 2, 118, 8, 5, paw)];
   return [
     ...tail,
     leg(51, shade, shade),
     leg(80, shade, shade),
-    blob('M28 58Q60 62 84 62C108 64 106 100 86 100H48C32 100 26 80 28 58Z', fur),
-    blob('M29 62H50Q54 86 40 94Q28 82 29 62Z', belly),
+    path('M28 58Q60 62 84 62C108 64 106 100 86 100H48C32 100 26 80 28 58Z', fur),
+    path('M29 62H50Q54 86 40 94Q28 82 29 62Z', belly),
     leg(38, fur, paws),
     leg(94, fur, paws),
     placed(0, 8, 0.56, head),
@@ -29,104 +32,92 @@ function standing(head, { fur, shade, belly, paws = fur }, ...tail) {
 }
 
 const bushyTail = (fur, tip) => [
-  blob('M94 76C82 52 98 30 122 24C130 48 126 76 94 76Z', fur),
-  blob('M122 24Q109 27 101 36L110 38L112 46L119 43L125 50Q126 36 122 24Z', tip),
+  path('M94 76C82 52 98 30 122 24C130 48 126 76 94 76Z', fur),
+  path('M122 24Q109 27 101 36L110 38L112 46L119 43L125 50Q126 36 122 24Z', tip),
 ];
 
 export const ANIMALS = {
-  lion: (face) =>
+  lion: () =>
     standing(
       placed(-6, -6, 1.15, face('lion')),
       { fur: '#fec000', shade: '#e89c06', belly: '#fec000' },
-      stroke('M98 74Q120 72 116 48', '#fec000', 5),
-      blob('M116 54C104 48 110 36 119 30C126 40 126 52 116 54Z', '#865c50'),
+      line('M98 74Q120 72 116 48', '#fec000', 5),
+      path('M116 54C104 48 110 36 119 30C126 40 126 52 116 54Z', '#865c50'),
     ),
-  fox: (face) =>
+  fox: () =>
     standing(
       face('fox'),
       { fur: '#ff6011', shade: '#c9480a', belly: '#fee9c9', paws: '#4a4a4c' },
       ...bushyTail('#ff6011', '#fee9c9'),
     ),
-  wolf: (face) =>
+  wolf: () =>
     standing(
       face('wolf'),
       { fur: '#9c9c9c', shade: '#787878', belly: '#e0e0e0' },
-      blob('M94 66C120 62 128 88 124 112C108 104 104 90 94 80Z', '#787878'),
+      path('M94 66C120 62 128 88 124 112C108 104 104 90 94 80Z', '#787878'),
     ),
-  bear: (face) =>
-    sitting(face('bear'), { fur: '#855b52', limbs: '#6d4840', belly: '#b99277', soles: '#f2a258' }),
-  'polar-bear': (face) =>
+  bear: () => sitting(face('bear'), { fur: '#855b52', limbs: '#6d4840', belly: '#b99277', soles: '#f2a258' }),
+  'polar-bear': () =>
     standing(
       face('polar-bear'),
-      { fur: '#e3eef3', shade: '#a9c8d6', belly: '#ffffff', paws: '#c5dbe4' },
+      { fur: '#e3eef3', shade: '#a9c8d6', belly: 'white', paws: '#c5dbe4' },
       dot(103, 72, 7, '#c5dbe4'),
     ),
-  panda: (face) =>
+  panda: () =>
     sitting(
       face('panda'),
-      { fur: '#ffffff', limbs: '#4d4d4d', belly: '#f0f0f0', soles: '#fda4a5', rim: '#4d4d4d' },
-      stroke('M98 102L112 52', '#6fbf3b', 5),
+      { fur: 'white', limbs: '#4d4d4d', belly: '#f0f0f0', soles: '#fda4a5', rim: '#4d4d4d' },
+      line('M98 102L112 52', '#6fbf3b', 5),
       oval(118, 48, 10, 4, '#4c9a2a', -35),
       oval(109, 42, 10, 4, '#6fbf3b', 80),
       oval(117, 68, 9, 3.5, '#6fbf3b', -15),
     ),
-  koala: (face) =>
+  koala: () =>
     sitting(face('koala'), { fur: '#a8a8a8', limbs: '#878787', belly: '#e6e6e6', soles: '#ffb3b8' }),
-  hamster: (face) => [
+  hamster: () => [
     oval(64, 86, 40, 35, '#f2a258'),
     oval(64, 94, 26, 26, '#ffd3b0'),
     pair(oval(42, 120, 11, 5, '#ffa6a6')),
     placed(22, 0, 0.656, face('hamster')),
-    blob('M64 80C76 92 73 104 64 104S52 92 64 80Z', '#5d4a42'),
-    stroke('M64 86V100', '#e6d8c8', 1.5),
+    path('M64 80C76 92 73 104 64 104S52 92 64 80Z', '#5d4a42'),
+    line('M64 86V100', '#e6d8c8', 1.5),
     pair(oval(52, 94, 7, 4.5, '#ffa6a6', 20)),
   ],
-  frog: (face) => [
+  frog: () => [
     pair(oval(28, 96, 14, 24, '#8fb014', -30)),
-    pair(stroke('M32 116L10 112M32 116L12 121M32 116L22 124', '#8fb014', 6)),
+    pair(line('M32 116L10 112M32 116L12 121M32 116L22 124', '#8fb014', 6)),
     oval(64, 88, 29, 30, '#b7d019'),
     oval(64, 94, 17, 21, '#eef5b0'),
-    pair(stroke('M42 82Q42 100 50 116L42 123M50 116V124M50 116L57 123', '#a3c014', 6)),
+    pair(line('M42 82Q42 100 50 116L42 123M50 116V124M50 116L57 123', '#a3c014', 6)),
     placed(24, 2, 0.625, face('frog')),
   ],
   hen: () => [
-    stroke('M58 102V120M50 122L58 119L64 122M76 102V120M68 122L76 119L82 122', '#f5a800', 4),
+    line('M58 102V120M50 122L58 119L64 122M76 102V120M68 122L76 119L82 122', '#f5a800', 4),
     oval(110, 50, 10, 22, '#a85a2a', 20),
     oval(112, 64, 8, 17, '#8d4820', 50),
     dot(28, 18, 7, '#f44336'),
     dot(38, 14, 8, '#f44336'),
     dot(47, 20, 6, '#f44336'),
-    blob('M18 40C18 14 54 14 56 40Q60 60 82 56Q98 52 106 44C118 84 98 108 66 108S14 86 18 40Z', '#d9843f'),
-    blob('M46 70Q70 62 96 68Q94 76 88 78Q90 86 80 87C72 100 44 94 46 70Z', '#a85a2a'),
+    path('M18 40C18 14 54 14 56 40Q60 60 82 56Q98 52 106 44C118 84 98 108 66 108S14 86 18 40Z', '#d9843f'),
+    path('M46 70Q70 62 96 68Q94 76 88 78Q90 86 80 87C72 100 44 94 46 70Z', '#a85a2a'),
     oval(19, 53, 5, 8, '#f44336'),
     rimmed('M20 35L6 42L20 46Z', '#fbbb02', '#fbbb02', 2),
     oval(31, 35, 3, 4, INK),
   ],
   starfish: () => [
     rimmed(ringOfCorners([54, 23, 54, 23, 54, 23, 54, 23, 54, 23]), '#ff7a59', '#ff7a59', 14),
-    ...[
-      [64, 20],
-      [64, 33],
-      [106, 50],
-      [93, 55],
-      [22, 50],
-      [35, 55],
-      [90, 100],
-      [82, 89],
-      [38, 100],
-      [46, 89],
-    ].map(([x, y]) => dot(x, y, 3, '#ffd9b8')),
+    times(5, (arm) => turned(arm * 72, dot(64, 20, 3, '#ffd9b8'), dot(64, 33, 3, '#ffd9b8'))),
     pair(oval(56, 60, 3, 4, INK)),
-    stroke('M57 71Q64 78 71 71', INK, 2.5),
+    line('M57 71Q64 78 71 71', INK, 2.5),
   ],
   dragonfly: () => [
     pair(oval(33, 36, 30, 9, '#8fd8f5', 14), oval(36, 58, 27, 8, '#b5e6fa', -14)),
-    pair(stroke('M60 43L12 31M60 52L18 62', '#55b4dd', 1.5)),
-    stroke('M64 54V120', '#e5432e', 8),
-    stroke('M61 74H67M61 86H67M61 98H67M61 110H67', '#a82615', 2),
+    pair(line('M60 43L12 31M60 52L18 62', '#55b4dd', 1.5)),
+    line('M64 54V120', '#e5432e', 8),
+    line('M61 74H67M61 86H67M61 98H67M61 110H67', '#a82615', 2),
     oval(64, 45, 8, 15, '#f4603f'),
     dot(64, 24, 9, '#e5432e'),
-    pair(dot(57, 19, 6.5, '#ffffff'), dot(57, 18, 3.5, INK)),
-    stroke('M61 28Q64 30 67 28', ORANGE, 1.5),
+    pair(dot(57, 19, 6.5, 'white'), dot(57, 18, 3.5, INK)),
+    line('M61 28Q64 30 67 28', ORANGE, 1.5),
   ],
 };

@@ -1,4 +1,5 @@
 // Numbers, shapes and colours.
+import { darken, line, times } from '../../kit/draw.js';
 import {
   BLUE,
   GREEN,
@@ -12,10 +13,8 @@ import {
   placed,
   rimmed,
   ringOfCorners,
-  stroke,
 } from './parts.js';
 
-const WHITE = '#ffffff';
 const TEAL = '#19bfb4';
 
 // Each digit as a child is taught to write it, in a box 44 wide and 68 high.
@@ -40,14 +39,14 @@ function numeral(value, colour) {
       42 + (i - (digits.length - 1) / 2) * 50,
       12,
       1,
-      stroke(DIGITS[digit], WHITE, 21),
-      stroke(DIGITS[digit], colour, 14),
+      line(DIGITS[digit], 'white', 21),
+      line(DIGITS[digit], colour, 14),
     ),
   );
-  const beads = Array.from({ length: value }, (_, i) => {
+  const beads = times(value, (i) => {
     const x = 64 + ((i % 5) - (Math.min(value, 5) - 1) / 2) * 18;
     const y = 102 + Math.floor(i / 5) * 17;
-    return dot(x, y, 8, WHITE) + dot(x, y, 6, colour);
+    return [dot(x, y, 8, 'white'), dot(x, y, 6, colour)];
   });
   return [...figures, ...beads];
 }
@@ -90,7 +89,7 @@ const COLOURS = [
   ['pink', '#ff9cc4'],
   ['brown', '#8a5428'],
   ['black', '#1c1c1c'],
-  ['white', WHITE],
+  ['white', 'white'],
   ['gray', '#969696'],
 ];
 
@@ -100,10 +99,13 @@ const SPLASH =
   'C40 124 16 106 32 92C40 82 30 78 22 78C0 78 4 50 24 54C36 54 34 46 28 40' +
   'C16 24 36 12 44 26C48 34 54 32 54 22Z';
 
-const paintSplash = (colour) => [rimmed(SPLASH, colour, '#00000030', 3), gleam('M46 56Q50 46 62 44', 4)];
+const paintSplash = (colour) => [
+  rimmed(SPLASH, colour, darken(colour, 0.2), 3),
+  gleam('M46 56Q50 46 62 44', 4),
+];
 
 export const BASICS = Object.fromEntries([
   ...NUMBERS.map(([id, colour], value) => [id, () => numeral(value, colour)]),
-  ...SHAPES.map(([id, colour, outline]) => [id, () => [rimmed(outline, colour, WHITE, 8)]]),
+  ...SHAPES.map(([id, colour, outline]) => [id, () => [rimmed(outline, colour, 'white', 8)]]),
   ...COLOURS.map(([id, colour]) => [id, () => paintSplash(colour)]),
 ]);

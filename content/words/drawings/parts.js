@@ -1,43 +1,36 @@
-// The strokes that the word table's own pictures are made of. Every picture is SVG on a square of
-// 128 units, y down, in the flat style of the Noto pictures that it stands beside.
+// Shorthand for the word table's own pictures. Each is a list of layers on a square of 128, in the flat
+// colours of the Noto pictures that it stands beside.
+import { canvas, ellipse, line, path, polar, rect } from '../../kit/draw.js';
 
-export const blob = (d, fill) => `<path d="${d}" fill="${fill}"/>`;
-
-export const stroke = (d, colour, width) =>
-  `<path d="${d}" fill="none" stroke="${colour}" stroke-width="${width}" ` +
-  'stroke-linecap="round" stroke-linejoin="round"/>';
+export const square = (...layers) => canvas(128, 128, layers);
 
 export const oval = (x, y, rx, ry, fill, degrees = 0) =>
-  `<ellipse cx="${x}" cy="${y}" rx="${rx}" ry="${ry}" fill="${fill}" ` +
-  `transform="rotate(${degrees} ${x} ${y})"/>`;
+  ellipse(2 * rx, 2 * ry, fill)
+    .at(x, y)
+    .turned(degrees, x, y);
 
 export const dot = (x, y, radius, fill) => oval(x, y, radius, radius, fill);
 
-export const slab = (x, y, width, height, radius, fill) =>
-  `<rect x="${x}" y="${y}" width="${width}" height="${height}" rx="${radius}" fill="${fill}"/>`;
+export const slab = (x, y, width, height, radius, fill) => rect(width, height, fill, { radius }).from(x, y);
 
 /** A filled outline whose corners are rounded by a rim. */
-export const rimmed = (d, fill, rim = fill, width = 5) => stroke(d, rim, width) + blob(d, fill);
+export const rimmed = (outline, fill, rim = fill, width = 5) => [
+  line(outline, rim, width),
+  path(outline, fill),
+];
 
-export const gleam = (d, width = 3) => stroke(d, '#ffffff99', width);
+export const gleam = (route, width = 3) => line(route, 'white', width, { opacity: 0.6 });
 
-const transformed = (transform, parts) => `<g transform="${transform}">${parts.join('')}</g>`;
+export const turned = (degrees, ...layers) => square(layers).from(0, 0).turned(degrees, 64, 64);
 
-export const turned = (degrees, ...parts) => transformed(`rotate(${degrees} 64 64)`, parts);
+export const placed = (x, y, scale, ...layers) => square(layers).scale(scale).from(x, y);
 
-export const placed = (x, y, scale, ...parts) => transformed(`translate(${x} ${y}) scale(${scale})`, parts);
-
-/** The parts, and their mirror image about the middle of the square. */
-export const pair = (...parts) => parts.join('') + transformed('matrix(-1 0 0 1 128 0)', parts);
+/** The layers, and their mirror image. */
+export const pair = (...layers) => [layers, square(layers).flip()];
 
 /** The outline through corners spread evenly round the middle, the first one at the top. */
 export function ringOfCorners(radii) {
-  const corners = radii.map((radius, i) => {
-    const angle = (2 * Math.PI * i) / radii.length;
-    const x = 64 + radius * Math.sin(angle);
-    const y = 64 - radius * Math.cos(angle);
-    return `${x.toFixed(1)} ${y.toFixed(1)}`;
-  });
+  const corners = radii.map((radius, i) => polar(64, 64, radius, (360 * i) / radii.length));
   return `M${corners.join('L')}Z`;
 }
 
