@@ -6,6 +6,8 @@ const require = createRequire(import.meta.url);
 const collection = () => require('@iconify-json/noto/icons.json');
 const trimmed = new Map();
 
+const PAINTS_OUTSIDE_ITS_BOX = ['gorilla'];
+
 export function iconNames() {
   return Object.keys(collection().icons);
 }
@@ -24,8 +26,14 @@ export function asDrawing(picture) {
 function load(name) {
   const { icons, aliases, width, height } = collection();
   const found = icons[name] ?? icons[aliases[name]?.parent];
-  if (found)
-    return svg(found.width ?? width, found.height ?? height, found.body.replaceAll('xlink:href', 'href'));
+  if (found) {
+    const drawing = svg(
+      found.width ?? width,
+      found.height ?? height,
+      found.body.replaceAll('xlink:href', 'href'),
+    );
+    return PAINTS_OUTSIDE_ITS_BOX.includes(name) ? drawing.rounded(0) : drawing;
+  }
   const words = String(name).split('-');
   const similar = iconNames().filter((other) => words.some((word) => other.split('-').includes(word)));
   const hints = similar.sort((a, b) => a.length - b.length).slice(0, 8);
