@@ -2,7 +2,7 @@
 
 import { NEUTRAL, parseSyllable, read } from './reading.js';
 import { lookUp } from './tables.js';
-import { recordingOf } from './zhuyin.js';
+import { recordingsOf } from './zhuyin.js';
 
 // Contours are evenly spaced points on the five-level scale of tones; `seconds` is the voiced part.
 // Inside a phrase the tones are shorter and flatter, and the third does not rise again.
@@ -62,7 +62,7 @@ function speakPhrase({ syllables, punctuation }, previousPhrase) {
     const toHertz = (level) => LOWEST_HERTZ * 2 ** (((level - 1) * SEMITONES_PER_LEVEL + shift) / 12);
     const afterPause = index === 0 && previousPhrase;
     return {
-      ...recordingOf(sound),
+      ...recordingsOf(sound),
       lead: afterPause ? pauseSeconds(previousPhrase.punctuation) : leadSeconds(sound, syllables[index - 1]),
       consonant: consonantSeconds(sound),
       voiced: seconds,

@@ -24,6 +24,9 @@ const FINALS = pairs(`aㄚ oㄛ eㄜ aiㄞ eiㄟ aoㄠ ouㄡ anㄢ enㄣ angㄤ 
 // Finals that were never recorded alone are the voiced part of these syllables.
 const CARRIERS = { ei: 'hei', ong: 'hong' };
 
+// Most recordings have too faint an f, or begin after it, and would be heard with a b. They borrow this one's.
+const CLEAREST_F = 'fu';
+
 /** Undoes pinyin's spelling rules: y and w for i, u and ü, and ü without its dots after j, q and x. */
 function respell(sound) {
   return sound
@@ -42,12 +45,18 @@ function toZhuyin(sound) {
 
 let folders;
 
-/** The recording of a toneless syllable or final, as `{file, voicedOnly}`. */
-export function recordingOf(sound) {
-  if (Object.hasOwn(CARRIERS, sound)) return { ...recordingOf(CARRIERS[sound]), voicedOnly: true };
+function fileOf(sound) {
   folders ??= new Set(readdirSync(RECORDINGS));
   const zhuyin = toZhuyin(sound);
   const folder = TONE_SUFFIXES.map((suffix) => zhuyin + suffix).find((name) => folders.has(name));
   if (!folder) throw new Error(`unknown syllable "${sound}"`);
-  return { file: `${RECORDINGS}/${folder}/${SPEAKER}` };
+  return `${RECORDINGS}/${folder}/${SPEAKER}`;
+}
+
+/** The recordings that a toneless syllable or final is made from, as `{consonantFile, voiceFile}`. */
+export function recordingsOf(sound) {
+  return {
+    consonantFile: CARRIERS[sound] ? null : fileOf(sound.startsWith('f') ? CLEAREST_F : sound),
+    voiceFile: fileOf(CARRIERS[sound] ?? sound),
+  };
 }

@@ -47,9 +47,11 @@ function reshapeConsonant({ samples, periods, onset }, length) {
   });
 }
 
-function renderSyllable(spoken, recording) {
-  const voice = reshapeVoice(recording, spoken.voiced, spoken.hertz);
-  const noise = reshapeConsonant(recording, spoken.voicedOnly ? 0 : toSamples(spoken.consonant));
+function renderSyllable(spoken, recordings) {
+  const voice = reshapeVoice(recordings.get(spoken.voiceFile), spoken.voiced, spoken.hertz);
+  const noise = spoken.consonantFile
+    ? reshapeConsonant(recordings.get(spoken.consonantFile), toSamples(spoken.consonant))
+    : new Float32Array(0);
   const consonant = scaled(noise, Math.min(1, (LOUDEST_CONSONANT * rmsOf(voice)) / rmsOf(noise)));
   const whole = new Float32Array(consonant.length + voice.length);
   const release = spoken.voiced * (spoken.endsPhrase ? 0.22 : 0.1);
@@ -59,7 +61,7 @@ function renderSyllable(spoken, recording) {
 }
 
 function renderSpeech({ syllables }, recordings) {
-  const sounds = syllables.map((spoken) => renderSyllable(spoken, recordings.get(spoken.file)));
+  const sounds = syllables.map((spoken) => renderSyllable(spoken, recordings));
   const steps = sounds.map((sound, index) => toSamples(syllables[index].lead) + sound.length - OVERLAP);
   const speech = new Float32Array(steps.reduce((sum, step) => sum + step, OVERLAP));
   let end = OVERLAP;
@@ -71,7 +73,9 @@ function renderSpeech({ syllables }, recordings) {
 }
 
 export async function renderMandarin(recipes, folder) {
-  const files = recipes.flatMap(({ syllables }) => syllables.map(({ file }) => file));
-  const recordings = await loadSyllables(files, folder);
+  const files = recipes.flatMap(({ syllables }) =>
+    syllables.flatMap((spoken) => [spoken.consonantFile, spoken.voiceFile]),
+  );
+  const recordings = await loadSyllables(files.filter(Boolean), folder);
   return recipes.map((recipe) => renderSpeech(recipe, recordings));
 }
