@@ -63,7 +63,7 @@ export default function (assets) {
   assets.frames('o', magicPuff(140));
   assets.frames('star_ani', sparkleFrames(52));
   assets.picture('sunshine.png', rays(480));
-  assets.picture('point_black.png', circle(44, 'black'));
+  assets.picture('point_black.png', circle(32, 'black'));
   bitmapFont(assets, 'num.fnt', { size: 46, outline: 'ink' });
 }
 

@@ -21,6 +21,7 @@ export const people = [
   ['scientist', '科学家', 'kē xué jiā', 'ˈsaɪəntɪst', 'woman-scientist-light-skin-tone'],
   ['princess', '公主', 'gōng zhǔ', 'ˈprɪnses', 'princess-light-skin-tone'],
   ['prince', '王子', 'wáng zǐ', 'prɪns', 'prince-light-skin-tone'],
+  ['queen', '女王', 'nǚ wáng', 'kwiːn', 'princess-medium-light-skin-tone'],
 ];
 
 export const body = [
