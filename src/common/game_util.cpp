@@ -1,0 +1,21 @@
+#include "common/game_util.h"
+
+#include "engine/audio.h"
+
+namespace park {
+
+void startMusic(const Music& music) {
+  if (!GameUtil::isSoundOpen || music.file.empty()) return;
+  if (music.volume) audio().setMusicVolume(*music.volume);
+  audio().loopMusic(music.file);
+}
+
+void playClick() {
+  audio().playEffect("ef_btn.mp3");
+}
+
+void playRefusal() {
+  audio().playEffect("ef_wrong.mp3");
+}
+
+}  // namespace park

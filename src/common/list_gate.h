@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/screen.h"
+#include "engine/widgets/list_view.h"
+
+namespace park {
+
+/// A picture button in a list.
+struct ListRow {
+  std::string picture;
+  /// Shown under the finger, if there is one.
+  std::string_view pressedPicture;
+  Scale scale;
+};
+
+/// Appends an item exactly as large as the row's scaled button. Captions can be added to it.
+Layout* addListRow(ListView* list, const ListRow& row);
+
+struct ListGateStyle {
+  std::string_view sceneName;
+  Music music;
+  std::string_view background;
+  std::string_view backButton;
+  Size listSize{800, 380};
+  Vec2 listPlace = percent(50, 40);
+  float margin = 10;
+
+  int rows;
+  /// Adds one row, as a rule with `addListRow`. Rows count from 1.
+  void (*addRow)(ListView* list, int row);
+  /// The scene that a row opens, or null for a row that is locked.
+  ScenePtr (*open)(int row);
+  Transition openTransition = Transition::Fade;
+
+  ScenePtr (*back)() = &catalogueScene;
+  Transition backTransition = Transition::FlipX;
+};
+
+/// A strip of picture buttons that scrolls sideways. The child taps one to open its scene, or the back button
+/// to go up a level.
+class ListGate : public Screen {
+ public:
+  /// Opens with row `itemNo` in the middle; a row that is not there leaves the list at its start.
+  ListGate(const ListGateStyle& style, int itemNo);
+
+ protected:
+  virtual void selectedItemEvent(int row);
+  void touchEnded(const Touch& touch) override;
+  void keyback() override;
+
+ private:
+  ListGateStyle style_;
+  Sprite* backSprite_;
+};
+
+}  // namespace park

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/color.h"
+
+namespace park {
+
+/// Pixels in memory, row by row from the top.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<Color> pixels;
+
+  Image() = default;
+  Image(int width, int height, Color fill = kTransparent)
+      : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+  Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  const Color& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+}  // namespace park

@@ -1,0 +1,223 @@
+#include "platform/window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace park {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::microseconds kFrame{kFrameMicros};
+/// A slow machine skips drawing to keep the game's pace, but never makes up for more than this.
+constexpr auto kMostArrears = 3 * kFrame;
+constexpr int kMouseFinger = -1;
+
+SDL_Window* createWindow(bool fullscreen) {
+  const Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  const int width = static_cast<int>(kView.width);
+  const int height = static_cast<int>(kView.height);
+  SDL_Window* const window =
+      SDL_CreateWindow("Puzzle Park", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!window) throw SdlError("cannot open a window");
+  SDL_SetWindowMinimumSize(window, width / 2, height / 2);
+  return window;
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window) {
+  // SDL takes the first driver that works: a GPU's if there is one, else its own software.
+  SDL_Renderer* const renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer) throw SdlError("cannot draw in the window");
+  return renderer;
+}
+
+/// The largest 5:3 rectangle in the middle of an area.
+SDL_Rect fitView(int width, int height) {
+  const int fitted = std::max(1, std::min(width, height * 5 / 3));
+  const int fittedHeight = std::max(1, (fitted * 3 + 2) / 5);
+  return {(width - fitted) / 2, (height - fittedHeight) / 2, fitted, fittedHeight};
+}
+
+void handleKey(const SDL_KeyboardEvent& event) {
+  const SDL_Keycode key = event.keysym.sym;
+  if (event.state == SDL_RELEASED) {
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) director().keyReleased(Key::Back);
+  } else if (key == SDLK_BACKSPACE) {
+    director().textEdited({TextEdit::Kind::DeleteBackward});
+  } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+    director().textEdited({TextEdit::Kind::Insert, "\n"});
+  }
+}
+
+void handleWindowChange(const SDL_WindowEvent& event, Application& application) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      return application.enteredBackground();
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      return application.enteredForeground();
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return director().cancelTouches();
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+Window::Video::Video() {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("there is no display");
+
+  // Without a display SDL falls back on drivers that show nothing.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    SDL_Quit();
+    throw std::runtime_error("there is no display");
+  }
+  SDL_StopTextInput();
+
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+}
+
+Window::Video::~Video() {
+  SDL_Quit();
+}
+
+Window::Window(bool fullscreen)
+    : window_(createWindow(fullscreen)), renderer_(createRenderer(window_.get())), canvas_(*renderer_) {}
+
+void Window::run(Application& application) {
+  application.launched();
+  auto nextFrame = Clock::now();
+  while (!director().hasEnded()) {
+    SDL_Event event;
+    if (!director().isAnimating()) {
+      if (SDL_WaitEvent(&event)) handle(event, application);
+      nextFrame = Clock::now();
+      continue;
+    }
+
+    std::this_thread::sleep_until(nextFrame);
+    while (SDL_PollEvent(&event)) handle(event, application);
+    const auto now = Clock::now();
+    for (nextFrame = std::max(nextFrame, now - kMostArrears); nextFrame <= now; nextFrame += kFrame)
+      engine().step();
+    draw();
+  }
+}
+
+void Window::draw() {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  canvas_.beginFrame(fitView(width, height));
+  director().draw(canvas_);
+  SDL_RenderPresent(renderer_.get());
+}
+
+void Window::handle(const SDL_Event& event, Application& application) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return director().end();
+    case SDL_WINDOWEVENT:
+      return handleWindowChange(event.window, application);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+      return handleMouse(event);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      return handleFinger(event.tfinger);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return handleKey(event.key);
+    case SDL_TEXTINPUT:
+      return director().textEdited({TextEdit::Kind::Insert, event.text.text});
+    case SDL_TEXTEDITING:
+      return director().textEdited({TextEdit::Kind::Compose, event.edit.text});
+    default:
+      return;
+  }
+}
+
+void Window::handleMouse(const SDL_Event& event) {
+  if (event.type == SDL_MOUSEMOTION) {
+    return director().touchMoved(kMouseFinger, toView({event.motion.x, event.motion.y}));
+  }
+  if (event.button.button != SDL_BUTTON_LEFT) return;
+  const Vec2 point = toView({event.button.x, event.button.y});
+  if (event.type == SDL_MOUSEBUTTONDOWN) {
+    director().touchBegan(kMouseFinger, point);
+  } else {
+    director().touchEnded(kMouseFinger, point);
+  }
+}
+
+void Window::handleFinger(const SDL_TouchFingerEvent& event) {
+  // A touchpad reports fingers too, but they are not on the picture.
+  if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+
+  auto slot = std::ranges::find(fingers_, std::optional(event.fingerId));
+  if (slot == fingers_.end()) {
+    if (event.type != SDL_FINGERDOWN) return;
+    slot = std::ranges::find(fingers_, std::optional<SDL_FingerID>());
+    if (slot == fingers_.end()) slot = fingers_.emplace(slot);
+  }
+  const int finger = static_cast<int>(slot - fingers_.begin());
+
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  const Vec2 point = toView({event.x * static_cast<float>(width), event.y * static_cast<float>(height)});
+  if (event.type == SDL_FINGERDOWN) {
+    *slot = event.fingerId;
+    director().touchBegan(finger, point);
+  } else if (event.type == SDL_FINGERMOTION) {
+    director().touchMoved(finger, point);
+  } else {
+    slot->reset();
+    director().touchEnded(finger, point);
+  }
+}
+
+SDL_Rect Window::viewInWindow() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  return fitView(width, height);
+}
+
+Vec2 Window::toView(Vec2 windowPoint) const {
+  const SDL_Rect view = viewInWindow();
+  const Vec2 fromTopLeft = (windowPoint - Vec2{view.x, view.y}) * (kView.width / static_cast<float>(view.w));
+  return {fromTopLeft.x, kView.height - fromTopLeft.y};
+}
+
+void Window::openUrl(const std::string& url) {
+  // SDL starts the desktop's opener directly, with the URL as its one argument.
+  SDL_OpenURL(url.c_str());
+}
+
+void Window::beginTextInput(const Rect& area) {
+  const SDL_Rect view = viewInWindow();
+  const auto pixels = [&](float units) {
+    return static_cast<int>(units * static_cast<float>(view.w) / kView.width);
+  };
+  const SDL_Rect rect{view.x + pixels(area.x), view.y + pixels(kView.height - area.top()), pixels(area.width),
+                      pixels(area.height)};
+  SDL_SetTextInputRect(&rect);
+  SDL_StartTextInput();
+}
+
+void Window::endTextInput() {
+  SDL_StopTextInput();
+}
+
+}  // namespace park

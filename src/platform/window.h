@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/engine.h"
+#include "platform/sdl_canvas.h"
+#include "platform/sdl_handles.h"
+
+namespace park {
+
+/// The desktop window: it shows the view as large as fits, and turns the mouse, fingers and keys into the
+/// engine's input. It must outlive the engine.
+class Window : public Shell {
+ public:
+  /// Throws SdlError if there is no display.
+  explicit Window(bool fullscreen);
+
+  /// Runs frames, sleeping between them, until the app ends or the window is closed.
+  void run(Application& application);
+
+  void openUrl(const std::string& url) override;
+  void beginTextInput(const Rect& area) override;
+  void endTextInput() override;
+
+ private:
+  struct Video {
+    Video();
+    Video(const Video&) = delete;
+    ~Video();
+  };
+
+  void handle(const SDL_Event& event, Application& application);
+  void handleMouse(const SDL_Event& event);
+  void handleFinger(const SDL_TouchFingerEvent& event);
+  void draw();
+
+  /// Where the view lies in the window, in the coordinates of mouse events.
+  SDL_Rect viewInWindow() const;
+  Vec2 toView(Vec2 windowPoint) const;
+
+  Video video_;
+  Handle<SDL_Window, SDL_DestroyWindow> window_;
+  RendererHandle renderer_;
+  SdlCanvas canvas_;
+  /// The fingers on the screen; the engine knows each by its place here.
+  std::vector<std::optional<SDL_FingerID>> fingers_;
+};
+
+}  // namespace park

@@ -1,0 +1,153 @@
+#include "drive/commands.h"
+
+#include <cmath>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "drive/scene_index.h"
+#include "engine/core/strings.h"
+#include "engine/storage/settings.h"
+
+namespace park {
+
+using Json = nlohmann::ordered_json;
+
+/// Reads a command line from the left.
+class Commands::Words {
+ public:
+  explicit Words(const std::string& line) : stream_(line) {}
+
+  bool atEnd() { return (stream_ >> std::ws).eof(); }
+
+  std::string word() {
+    std::string word;
+    if (!(stream_ >> word)) throw std::invalid_argument("an argument is missing");
+    return word;
+  }
+
+  int integer() {
+    const std::string text = word();
+    if (const auto value = parseInt(text)) return *value;
+    throw std::invalid_argument(text + " is not a whole number");
+  }
+
+  double number() {
+    const std::string text = word();
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (*end != '\0' || !(std::abs(value) <= 1e7))
+      throw std::invalid_argument(text + " is not a usable number");
+    return value;
+  }
+
+  double seconds() {
+    const double value = number();
+    if (value < 0) throw std::invalid_argument("a time cannot be negative");
+    return value;
+  }
+
+  /// All that follows the next space.
+  std::string rest() {
+    std::string text;
+    std::getline(stream_.ignore(), text);
+    if (text.empty()) throw std::invalid_argument("an argument is missing");
+    return text;
+  }
+
+  void expectEnd() {
+    if (!atEnd()) throw std::invalid_argument("too many arguments");
+  }
+
+ private:
+  std::istringstream stream_;
+};
+
+void Commands::run(const std::string& line) {
+  Words words(line);
+  if (words.atEnd()) return;
+
+  const std::string command = words.word();
+  if (command == "open") {
+    open(words);
+  } else if (command == "scenes") {
+    printScenes();
+  } else if (command == "tap" || command == "down" || command == "move" || command == "up") {
+    touch(command, words);
+  } else if (command == "back") {
+    driver_.back();
+  } else if (command == "type") {
+    driver_.type(words.rest());
+  } else if (command == "wait") {
+    driver_.wait(words.seconds());
+  } else if (command == "set") {
+    const std::string key = words.word();
+    settings().setString(key, words.rest());
+  } else if (command == "monkey") {
+    monkey_.play(words.seconds());
+  } else if (command == "shot") {
+    if (!driver_.shot(words.rest())) throw std::invalid_argument("cannot write the file");
+  } else if (command == "state") {
+    printState();
+  } else {
+    throw std::invalid_argument("unknown command");
+  }
+  words.expectEnd();
+}
+
+void Commands::open(Words& words) {
+  const SceneClass* const sceneClass = SceneIndex::all().find(words.word());
+  if (!sceneClass) throw std::invalid_argument("unknown scene class");
+  std::vector<int> arguments;
+  while (!words.atEnd()) arguments.push_back(words.integer());
+  if (arguments.size() != sceneClass->arity) {
+    throw std::invalid_argument(concat(sceneClass->name, " takes ", sceneClass->arity, " arguments"));
+  }
+  driver_.open(sceneClass->create(arguments));
+}
+
+void Commands::touch(const std::string& kind, Words& words) {
+  const Vec2 point{words.number(), words.number()};
+  if (kind == "tap") return driver_.tap(point);
+  const int finger = words.atEnd() ? 0 : words.integer();
+  if (kind == "down") return driver_.down(point, finger);
+  if (kind == "move") return driver_.move(point, finger);
+  driver_.up(point, finger);
+}
+
+void Commands::printScenes() {
+  for (const SceneClass& sceneClass : SceneIndex::all().classes()) {
+    for (const auto& arguments : sceneClass.openings) out_ << openLine(sceneClass, arguments) << '\n';
+  }
+  out_.flush();
+}
+
+void Commands::printState() {
+  const auto tidy = [](float value) {
+    const double rounded = std::round(value * 100.0) / 100;
+    return rounded == std::floor(rounded) ? Json(static_cast<std::int64_t>(rounded)) : Json(rounded);
+  };
+  Json nodes = Json::array();
+  for (const auto& [node, picture, text, box] : driver_.nodes()) {
+    nodes.push_back({{picture ? "picture" : "text", picture ? *picture : *text},
+                     {"box", {tidy(box.x), tidy(box.y), tidy(box.width), tidy(box.height)}}});
+  }
+  Json stored = Json::object();
+  for (const auto& [key, value] : settings().all()) {
+    const std::optional<int> number = parseInt(value);
+    stored[key] = number ? Json(*number) : Json(value);
+  }
+
+  const Json state{{"scene", driver_.scene()},
+                   {"ended", driver_.ended()},
+                   {"nodes", nodes},
+                   {"music", driver_.music().empty() ? Json() : Json(driver_.music())},
+                   {"effects", driver_.takeEffects()},
+                   {"settings", stored},
+                   {"missing", driver_.missing()}};
+  out_ << state.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+}
+
+}  // namespace park

@@ -1,0 +1,218 @@
+#include "drive/driver.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/game_application.h"
+#include "engine/graphics/label.h"
+#include "engine/graphics/sprite.h"
+#include "platform/curl_client.h"
+#include "platform/desktop_activity.h"
+#include "platform/folders.h"
+#include "platform/offscreen_view.h"
+#include "platform/sdl_images.h"
+#include "platform/sdl_sound.h"
+#include "platform/sdl_typeface.h"
+
+namespace park {
+namespace {
+
+/// The simulated calendar starts on 2 May 2024 at 09:05 UTC.
+constexpr std::int64_t kCalendarStart = 1'714'640'700;
+
+struct RecordingShell : Shell {
+  void openUrl(const std::string& url) override { urls.push_back(url); }
+  void beginTextInput(const Rect&) override {}
+  void endTextInput() override {}
+
+  std::vector<std::string> urls;
+};
+
+void describe(const Node& node, const std::optional<Rect>& clip, std::vector<ShownNode>& shown) {
+  const Rect box = node.viewBox();
+  if (clip && !clip->intersects(box)) return;
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+    shown.push_back({.node = &node, .picture = sprite->picture(), .box = box});
+  } else if (const auto* label = dynamic_cast<const TextNode*>(&node)) {
+    shown.push_back({.node = &node, .text = label->text(), .box = box});
+  }
+}
+
+void listShown(const Node& node, std::optional<Rect> clip, std::vector<ShownNode>& shown) {
+  if (!node.isVisible()) return;
+  if (node.clipsChildren()) clip = node.viewBox().intersection(clip.value_or(kView));
+  auto child = node.children().begin();
+  for (; child != node.children().end() && (*child)->z() < 0; ++child) listShown(**child, clip, shown);
+  describe(node, clip, shown);
+  for (; child != node.children().end(); ++child) listShown(**child, clip, shown);
+}
+
+}  // namespace
+
+TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "puzzle-park-XXXXXX") {
+  if (!mkdtemp(path_.data())) throw std::runtime_error("cannot create the folder " + path_);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+/// The simulated machine, and the app that runs on it.
+struct Driver::Machine {
+  explicit Machine(const DriverOptions& options)
+      : assetsFolder(options.assetsFolder.empty() ? findAssetsFolder() : options.assetsFolder),
+        dataFolder(options.dataFolder.empty() ? temporary.emplace().path()
+                                              : prepareDataFolder(options.dataFolder)),
+        seed(options.seed) {}
+
+  void launch(const AppOptions& options) {
+    if (engine) missingEarlier.insert(assets().missing().begin(), assets().missing().end());
+    engine.emplace(Platform{images, typeface, sound, http, shell, activity},
+                   EngineOptions{.assetsFolder = assetsFolder,
+                                 .dataFolder = dataFolder,
+                                 .seed = seed++,
+                                 .calendarClock = [this] { return kCalendarStart + elapsed / 1'000'000; }});
+    audio().observeEffects([this](std::string_view effect) { effects.emplace_back(effect); });
+    application.emplace(options).launched();
+  }
+
+  std::optional<TemporaryFolder> temporary;
+  std::string assetsFolder;
+  std::string dataFolder;
+  std::uint64_t seed;
+  Micros elapsed = 0;
+  std::vector<std::string> effects;
+  std::set<std::string> missingEarlier;
+
+  OffscreenView view;
+  SdlImages images;
+  SdlTypeface typeface{fontPath(assetsFolder)};
+  SdlSound sound{SdlSound::Output::Silent};
+  CurlClient http;
+  RecordingShell shell;
+  DesktopActivity activity{dataFolder};
+  std::optional<Engine> engine;
+  std::optional<GameApplication> application;
+};
+
+Driver::Driver(const DriverOptions& options) : machine_(std::make_unique<Machine>(options)) {
+  restart();
+}
+
+Driver::~Driver() = default;
+
+void Driver::restart() {
+  restart({});
+}
+
+void Driver::restart(const AppOptions& options) {
+  machine_->launch(options);
+}
+
+void Driver::open(ScenePtr scene) {
+  director().showAtOnce(std::move(scene));
+}
+
+void Driver::tap(Vec2 point) {
+  down(point);
+  up(point);
+}
+
+void Driver::down(Vec2 point, int finger) {
+  director().touchBegan(finger, point);
+  frames(1);
+}
+
+void Driver::move(Vec2 point, int finger) {
+  director().touchMoved(finger, point);
+  frames(1);
+}
+
+void Driver::up(Vec2 point, int finger) {
+  director().touchEnded(finger, point);
+  frames(1);
+}
+
+void Driver::cancel() {
+  director().cancelTouches();
+  frames(1);
+}
+
+void Driver::back() {
+  director().keyReleased(Key::Back);
+  frames(1);
+}
+
+void Driver::type(const std::string& text) {
+  director().textEdited({TextEdit::Kind::Insert, text});
+  frames(1);
+}
+
+void Driver::drag(Vec2 from, Vec2 to, int moves) {
+  down(from);
+  for (int i = 1; i <= moves; ++i) move(mix(from, to, static_cast<float>(i) / static_cast<float>(moves)));
+  up(to);
+}
+
+void Driver::frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    textures().awaitPreloads();
+    machine_->elapsed += kFrameMicros;
+    engine().step();
+  }
+}
+
+void Driver::wait(double seconds) {
+  frames(static_cast<int>((toMicros(seconds) + kFrameMicros - 1) / kFrameMicros));
+}
+
+void Driver::settle() {
+  while (director().isChangingScene() && director().isAnimating() && !ended()) frames(1);
+}
+
+std::string Driver::scene() const {
+  return director().scene()->name();
+}
+
+bool Driver::ended() const {
+  return director().hasEnded();
+}
+
+std::vector<ShownNode> Driver::nodes() const {
+  std::vector<ShownNode> shown;
+  listShown(*director().scene(), std::nullopt, shown);
+  return shown;
+}
+
+std::string Driver::music() const {
+  return audio().music().value_or("");
+}
+
+std::vector<std::string> Driver::takeEffects() {
+  return std::exchange(machine_->effects, {});
+}
+
+std::vector<std::string> Driver::missing() const {
+  std::set<std::string> all = assets().missing();
+  all.insert(machine_->missingEarlier.begin(), machine_->missingEarlier.end());
+  return {all.begin(), all.end()};
+}
+
+const std::vector<std::string>& Driver::openedUrls() const {
+  return machine_->shell.urls;
+}
+
+const std::string& Driver::dataFolder() const {
+  return machine_->dataFolder;
+}
+
+Image Driver::screenshot() {
+  return machine_->view.capture(director());
+}
+
+bool Driver::shot(const std::string& pngFile) {
+  return machine_->images.writePng(screenshot(), pngFile);
+}
+
+}  // namespace park

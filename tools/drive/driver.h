@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/graphics/image.h"
+#include "engine/scene/scene.h"
+
+namespace park {
+
+struct AppOptions;
+
+/// A sprite or a label that the child can see.
+struct ShownNode {
+  const Node* node;
+  /// Exactly one of the two is set.
+  std::optional<std::string> picture;
+  std::optional<std::string> text;
+  /// In the view.
+  Rect box;
+};
+
+struct DriverOptions {
+  /// Empty for a temporary folder that goes with the driver.
+  std::string dataFolder;
+  /// Empty for the folder beside the executable.
+  std::string assetsFolder;
+  std::uint64_t seed = 1;
+};
+
+/// Plays the real app without a display or an audio device, on a simulated clock, as fast as it can. While it
+/// lives, director(), settings() and the other services are those of its app.
+class Driver {
+ public:
+  /// Launches the app as a user would.
+  explicit Driver(const DriverOptions& options = {});
+  ~Driver();
+
+  /// Quits, and launches again on the same data folder.
+  void restart();
+  void restart(const AppOptions& options);
+  /// Shows a scene at once.
+  void open(ScenePtr scene);
+
+  // Each of these is followed by one frame; a tap is a down and an up.
+  void tap(Vec2 point);
+  void down(Vec2 point, int finger = 0);
+  void move(Vec2 point, int finger = 0);
+  void up(Vec2 point, int finger = 0);
+  /// Cancels every finger that is down.
+  void cancel();
+  void back();
+  void type(const std::string& text);
+  void drag(Vec2 from, Vec2 to, int moves = 8);
+
+  void frames(int count);
+  void wait(double seconds);
+  /// Runs frames until a change of scene, if one is under way, has ended.
+  void settle();
+
+  /// The class name of the scene.
+  std::string scene() const;
+  bool ended() const;
+  /// In drawing order.
+  std::vector<ShownNode> nodes() const;
+  /// "" when silent.
+  std::string music() const;
+  /// The effects played since the last call.
+  std::vector<std::string> takeEffects();
+  /// Every file or key that was asked for and not found, since the driver began.
+  std::vector<std::string> missing() const;
+  const std::vector<std::string>& openedUrls() const;
+  const std::string& dataFolder() const;
+
+  /// The view as the window would show it.
+  Image screenshot();
+  bool shot(const std::string& pngFile);
+
+ private:
+  struct Machine;
+
+  std::unique_ptr<Machine> machine_;
+};
+
+/// A new empty folder that is removed, with all in it, when this is destroyed.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace park

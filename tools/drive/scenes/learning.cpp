@@ -1,0 +1,7 @@
+#include "drive/scene_index.h"
+
+namespace park {
+
+void addLearningScenes(SceneIndex&) {}
+
+}  // namespace park
