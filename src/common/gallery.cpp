@@ -5,7 +5,9 @@
 namespace park {
 
 Gallery::Gallery(const GalleryStyle& style, int page, bool changeBgMusic)
-    : Screen(concat("Game", style.family, "GateSence")), style_(style), page_(nearestPage(page, style.pictures, style.perPage())) {
+    : Screen(concat("Game", style.family, "GateSence")),
+      style_(style),
+      page_(nearestPage(page, style.pictures, style.perPage())) {
   if (changeBgMusic) startMusic({concat("bgmusic_game", style.family, "_gate.mp3")});
   settings().setInt(concat("pageNo_game", style.family), page_.getCurentPageNo());
   addBackground(concat("game", style.family, "_gatebg.png"));
@@ -25,7 +27,8 @@ void Gallery::initCurrentPageObj() {
 }
 
 void Gallery::addSpriteIcon(Vec2 place, int id) {
-  const std::string picture = style_.iconPicture ? style_.iconPicture(id) : concat("game", style_.family, "_obj_", id, ".png");
+  const std::string picture =
+      style_.iconPicture ? style_.iconPicture(id) : concat("game", style_.family, "_obj_", id, ".png");
   Sprite* const icon = addSprite(picture, place, style_.icon);
   pictures_.push_back(icon);
   if (style_.decorate) style_.decorate(icon, id);

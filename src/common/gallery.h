@@ -12,7 +12,8 @@
 namespace park {
 
 struct GalleryStyle {
-  /// N in the scene's name "Game<N>GateSence", in "game<N>_gatebg.png", in "bgmusic_game<N>_gate.mp3" and in the key "pageNo_game<N>".
+  /// N in the scene's name "Game<N>GateSence", in "game<N>_gatebg.png", in "bgmusic_game<N>_gate.mp3" and in
+  /// the key "pageNo_game<N>".
   int family;
   int pictures;
   /// One for each picture of a page.
@@ -43,7 +44,8 @@ struct GalleryStyle {
   int pageOf(int id) const { return (id - 1) / perPage() + 1; }
 };
 
-/// One page of a family's pictures. The child taps a picture to play with it, and turns the page by a button or a swipe. The back button leads to the catalogue. The page is stored, to be opened again next time.
+/// One page of a family's pictures. The child taps a picture to play with it, and turns the page by a button
+/// or a swipe. The back button leads to the catalogue. The page is stored, to be opened again next time.
 class Gallery : public Screen {
  public:
   /// The style must outlive the scene. A page that is not there becomes the nearest one that is.

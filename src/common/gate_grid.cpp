@@ -1,21 +1,12 @@
 #include "common/gate_grid.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "common/gate_progress.h"
+#include "common/paging.h"
 
 namespace park {
 namespace {
 
-/// A finger that ends further than this to the side of where it began has swiped.
-constexpr float kSwipeDistance = 20;
 constexpr int kIconZ = 2;
-
-Page nearestPage(const GateGridStyle& style, int page) {
-  const int pageCount = Page(1, style.gates, style.perPage).getPageCount();
-  return {std::clamp(page, 1, pageCount), style.gates, style.perPage};
-}
 
 std::string iconPicture(const GateGridStyle& style, int gate, bool open) {
   if (style.iconPicture) return style.iconPicture(gate, open);
@@ -27,7 +18,7 @@ std::string iconPicture(const GateGridStyle& style, int gate, bool open) {
 GateGrid::GateGrid(const GateGridStyle& style, int page, bool changeBgMusic)
     : Screen(concat("Game", style.family, "GateSence")),
       style_(style),
-      page_(nearestPage(style, page)),
+      page_(nearestPage(page, style.gates, style.perPage)),
       finishGateId_(finishedGate(style.family, style.gates)) {
   if (changeBgMusic) startMusic({concat("bgmusic_game", style.family, "_gate.mp3"), style.musicVolume});
   addBackground(concat("game", style.family, "_gatebg.png"));
@@ -41,7 +32,7 @@ void GateGrid::initCurrentPageObj() {
     if (++gate <= style_.gates) addSpriteIcon(place, gate);
   }
   addPageButtons();
-  addPageIcon();
+  addPageDots(this, style_.dots, page_, style_.currentDot);
   if (style_.decorate) style_.decorate(addGroup({.z = kIconZ}));
 }
 
@@ -69,22 +60,13 @@ void GateGrid::addPageButtons() {
   }
 }
 
-void GateGrid::addPageIcon() {
-  int page = 0;
-  for (const Vec2 place : style_.dots) {
-    const bool current = ++page == page_.getCurentPageNo();
-    addSprite(current ? style_.currentDot : "ball.png", place, {.scale = 0.5f});
-  }
-}
-
 void GateGrid::touchBegan(const Touch& touch) {
   if (!style_.swipes) tap(touch.point);
 }
 
 void GateGrid::touchEnded(const Touch& touch) {
   if (!style_.swipes) return;
-  const float sideways = touch.point.x - touch.start.x;
-  if (std::abs(sideways) > kSwipeDistance) return turnPage(sideways > 0 ? -1 : 1);
+  if (const int step = swipeStep(touch)) return turnPage(step);
   tap(touch.point);
 }
 
@@ -109,8 +91,7 @@ void GateGrid::turnPage(int step) {
   const int page = page_.getCurentPageNo() + step;
   if (page < page_.getFirst() || page > page_.getLast()) return playRefusal();
   playClick();
-  replaceScene(std::make_unique<GateGrid>(style_, page, false),
-               step < 0 ? Transition::SlideInFromLeft : Transition::SlideInFromRight);
+  replaceScene(std::make_unique<GateGrid>(style_, page, false), pageSlide(step));
 }
 
 void GateGrid::openGate(int gate) {

@@ -68,7 +68,6 @@ class GateGrid : public Screen {
   void initCurrentPageObj();
   void addSpriteIcon(Vec2 place, int gate);
   void addPageButtons();
-  void addPageIcon();
   bool isOpen(int gate) const { return !style_.locks || gate <= finishGateId_ + 1; }
 
   void touchBegan(const Touch& touch) override;

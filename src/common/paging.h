@@ -1,6 +1,7 @@
 #pragma once
 
-// What the screens that show one page of icons at a time have in common. A step is -1 for the previous page and 1 for the next.
+// What the screens that show one page of icons at a time have in common. A step is -1 for the previous page
+// and 1 for the next.
 
 #include <span>
 #include <string_view>
