@@ -1,0 +1,69 @@
+// Everything that one card browser shows and says, from its row of topics.js.
+import { banner, darken, lighten, mix, panel, rect, roundButton, scenery, tone } from '../../kit/draw.js';
+import { words } from '../../words/index.js';
+
+// On screen: the panel's size, and the width and place of the pale window that the picture stands in.
+const PLAIN_PANEL = { width: 560, height: 250, windowWidth: 216, windowX: 136, titleX: 440 };
+const PINYIN_PANEL = { width: 640, height: 250, windowWidth: 168, windowX: 328, titleX: 400 };
+
+const BUTTONS = {
+  prev: ['prev', 'blue'],
+  next: ['next', 'blue'],
+  play: ['play', 'green'],
+  pause: ['pause', 'orange'],
+};
+
+/** Tinted, so that white things show on it as well as dark ones. */
+const windowFill = (colour) => [lighten(colour, 0.84), lighten(colour, 0.68)];
+
+function infoPanel({ colour, dark }, { width, height, windowWidth, windowX }) {
+  const deep = tone(colour).dark;
+  const fill = dark ? [mix(deep, colour, 0.15), darken(deep, 0.2)] : undefined;
+  const pictureWindow = rect(windowWidth, 216, windowFill(colour), {
+    radius: 22,
+    stroke: 'white',
+    strokeWidth: 3,
+  });
+  return panel(width, height, colour, { fill, border: 7 }).with(pictureWindow.at(windowX, height / 2 - 2));
+}
+
+function addScreen(assets, family, topic) {
+  const {
+    title,
+    theme,
+    colour,
+    itemScale,
+    itemSize = 112,
+    panelScale: [scaleX, scaleY],
+  } = topic;
+  const layout = topic.pinyin ? PINYIN_PANEL : PLAIN_PANEL;
+  const picture = (name, drawing) => assets.picture(`game${family}_${name}.png`, drawing);
+  const item = (frame) => panel(itemSize, itemSize, frame, { fill: windowFill(frame) }).scale(1 / itemScale);
+
+  const heading = banner(title, colour, { width: 330, height: 68 }).at(layout.titleX, 50);
+  picture('gatebg', scenery(theme, { seed: family, props: [] }).with(heading));
+  picture('gate_infobg', infoPanel(topic, layout).stretch(layout.width / scaleX, layout.height / scaleY));
+  picture('gate_listbg', item(colour));
+  picture('gate_listbg_light', item(colour === 'yellow' ? 'orange' : 'yellow'));
+  for (const [name, [sign, buttonColour]] of Object.entries(BUTTONS)) {
+    picture(`btn_${name}`, roundButton(sign, buttonColour, 80));
+  }
+}
+
+function addCard(assets, name, word, { pictureSize = 280, speaksChinese, calls, pinyin }) {
+  assets.picture(`${name('obj')}.png`, word.picture(pictureSize));
+  assets.text(name('objcn'), word.chinese);
+  assets.text(name('objyb'), word.ipa);
+  assets.text(name('objen'), word.english);
+  assets.sound(`${name('objen')}.mp3`, word.englishVoice);
+  if (speaksChinese) assets.sound(`${name('objcn')}.mp3`, word.chineseVoice);
+  if (calls) assets.sound(`${name('objcall')}.mp3`, word.call);
+  if (pinyin) assets.text(name('objpy'), word.pinyin);
+}
+
+export function addBrowser(assets, family, topic) {
+  addScreen(assets, family, topic);
+  words(topic.cards).forEach((word, i) =>
+    addCard(assets, (what) => `game${family}_${what}_${i + 1}`, word, topic),
+  );
+}
