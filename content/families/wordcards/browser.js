@@ -1,10 +1,11 @@
 // Everything that one card browser shows and says, from its row of topics.js.
-import { banner, darken, lighten, mix, panel, rect, roundButton, scenery, tone } from '../../kit/draw.js';
+import { banner, canvas, darken, lighten, mix, panel, rect, roundButton, scenery, tone } from '../../kit/draw.js';
 import { words } from '../../words/index.js';
 
 // On screen: the panel's size, and the width and place of the pale window that the picture stands in.
-const PLAIN_PANEL = { width: 560, height: 250, windowWidth: 216, windowX: 136, titleX: 440 };
-const PINYIN_PANEL = { width: 640, height: 250, windowWidth: 168, windowX: 328, titleX: 400 };
+// `gap` is left empty at the left, which puts the pinyin panel's middle under its picture.
+const PLAIN_PANEL = { width: 560, height: 250, gap: 0, windowWidth: 216, windowX: 136, titleX: 440 };
+const PINYIN_PANEL = { width: 672, height: 250, gap: 16, windowWidth: 168, windowX: 344, titleX: 408 };
 
 const BUTTONS = {
   prev: ['prev', 'blue'],
@@ -16,7 +17,7 @@ const BUTTONS = {
 /** Tinted, so that white things show on it as well as dark ones. */
 const windowFill = (colour) => [lighten(colour, 0.84), lighten(colour, 0.68)];
 
-function infoPanel({ colour, dark }, { width, height, windowWidth, windowX }) {
+function infoPanel({ colour, dark }, { width, height, gap, windowWidth, windowX }) {
   const deep = tone(colour).dark;
   const fill = dark ? [mix(deep, colour, 0.15), darken(deep, 0.2)] : undefined;
   const pictureWindow = rect(windowWidth, 216, windowFill(colour), {
@@ -24,7 +25,8 @@ function infoPanel({ colour, dark }, { width, height, windowWidth, windowX }) {
     stroke: 'white',
     strokeWidth: 3,
   });
-  return panel(width, height, colour, { fill, border: 7 }).with(pictureWindow.at(windowX, height / 2 - 2));
+  const board = panel(width - gap, height, colour, { fill, border: 7 });
+  return canvas(width, height, board.from(gap, 0), pictureWindow.at(windowX, height / 2 - 2));
 }
 
 function addScreen(assets, family, topic) {

@@ -23,8 +23,8 @@ export const TOPICS = {
     pinyin: true,
     pictureSize: 220,
     theme: 'farm',
-    cards: `cat dog pig cow ox horse donkey sheep goat rabbit mouse rooster hen duck goose turkey bird crow owl
-      penguin bee cricket mosquito frog snake lion tiger elephant zebra monkey gorilla bear fox deer camel
+    cards: `cat dog pig cow ox horse donkey sheep goat rabbit mouse rooster hen duck goose turkey bird crow bat
+      penguin bee cricket mosquito frog snake lion tiger elephant zebra monkey koala bear fox deer camel
       hippo squirrel whale dolphin seal`,
   },
   523: {
@@ -131,8 +131,8 @@ export const TOPICS = {
     itemScale: 0.75,
     panelScale: [0.75, 0.4],
     theme: 'savanna',
-    cards: `panda giraffe polar-bear wolf rhino leopard kangaroo koala hedgehog raccoon beaver otter sloth alpaca
-      hamster bat lizard crocodile turtle dinosaur chick eagle parrot peacock swan dove flamingo fish shark
+    cards: `panda giraffe polar-bear wolf rhino leopard kangaroo gorilla hedgehog raccoon beaver otter sloth alpaca
+      hamster owl lizard crocodile turtle dinosaur chick eagle parrot peacock swan dove flamingo fish shark
       octopus crab lobster shrimp jellyfish starfish butterfly ladybug ant snail dragonfly spider`,
   },
   533: {
