@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/storage/settings.h"
+#include "games/wordcards/card_browser.h"
 
 namespace park {
 namespace {
@@ -42,6 +43,20 @@ const std::vector<Family>& families() {
       // Learning games: quizzes and poems
 
       // Word cards
+      {521, "Word cards: fruit and vegetables", [] { return Game521GateSence::createScene(1, false); }},
+      {522, "Word cards: animal calls", [] { return Game522GateSence::createScene(1, false); }},
+      {523, "Word cards: vehicles", [] { return Game523GateSence::createScene(1, false); }},
+      {524, "Word cards: instruments", [] { return Game524GateSence::createScene(1, false); }},
+      {525, "Word cards: food", [] { return Game525GateSence::createScene(1, false); }},
+      {526, "Word cards: numbers", [] { return Game526GateSence::createScene(1, false); }},
+      {527, "Word cards: shapes", [] { return Game527GateSence::createScene(1, false); }},
+      {528, "Word cards: clothes", [] { return Game528GateSence::createScene(1, false); }},
+      {529, "Word cards: the body", [] { return Game529GateSence::createScene(1, false); }},
+      {530, "Word cards: toys and sports", [] { return Game530GateSence::createScene(1, false); }},
+      {531, "Word cards: at home", [] { return Game531GateSence::createScene(1, false); }},
+      {532, "Word cards: animals", [] { return Game532GateSence::createScene(1, false); }},
+      {533, "Word cards: school things", [] { return Game533GateSence::createScene(1, false); }},
+      {534, "Word cards: nature", [] { return Game534GateSence::createScene(1, false); }},
   };
   // clang-format on
   return table;

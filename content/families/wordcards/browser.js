@@ -1,5 +1,16 @@
 // Everything that one card browser shows and says, from its row of topics.js.
-import { banner, canvas, darken, lighten, mix, panel, rect, roundButton, scenery, tone } from '../../kit/draw.js';
+import {
+  banner,
+  canvas,
+  darken,
+  lighten,
+  mix,
+  panel,
+  rect,
+  roundButton,
+  scenery,
+  tone,
+} from '../../kit/draw.js';
 import { words } from '../../words/index.js';
 
 // On screen: the panel's size, and the width and place of the pale window that the picture stands in.
@@ -15,7 +26,7 @@ const BUTTONS = {
 };
 
 /** Tinted, so that white things show on it as well as dark ones. */
-const windowFill = (colour) => [lighten(colour, 0.84), lighten(colour, 0.68)];
+const windowFill = (colour) => [lighten(colour, 0.8), lighten(colour, 0.62)];
 
 function infoPanel({ colour, dark }, { width, height, gap, windowWidth, windowX }) {
   const deep = tone(colour).dark;
@@ -53,7 +64,8 @@ function addScreen(assets, family, topic) {
 }
 
 function addCard(assets, name, word, { pictureSize = 280, speaksChinese, calls, pinyin }) {
-  assets.picture(`${name('obj')}.png`, word.picture(pictureSize));
+  // The shadow gives pale things, such as a tooth or a cloud, an edge.
+  assets.picture(`${name('obj')}.png`, word.picture(pictureSize).shadow(5).trim().fit(pictureSize));
   assets.text(name('objcn'), word.chinese);
   assets.text(name('objyb'), word.ipa);
   assets.text(name('objen'), word.english);

@@ -21,7 +21,8 @@ export const TOPICS = {
     speaksChinese: true,
     calls: true,
     pinyin: true,
-    pictureSize: 220,
+    pictureSize: 226,
+    itemSize: 96,
     theme: 'farm',
     cards: `cat dog pig cow ox horse donkey sheep goat rabbit mouse rooster hen duck goose turkey bird crow bat
       penguin bee cricket mosquito frog snake lion tiger elephant zebra monkey koala bear fox deer camel
@@ -68,7 +69,7 @@ export const TOPICS = {
     itemScale: 0.6,
     panelScale: [0.8, 0.45],
     speaksChinese: true,
-    pictureSize: 216,
+    pictureSize: 204,
     itemSize: 138,
     theme: 'space',
     cards: 'one two three four five six seven eight nine ten',
@@ -137,7 +138,7 @@ export const TOPICS = {
   },
   533: {
     title: '学习用品',
-    colour: 'teal',
+    colour: 'purple',
     dark: true,
     itemScale: 0.75,
     panelScale: [0.47, 0.32],

@@ -20,7 +20,7 @@ const TEAL = '#19bfb4';
 // Each digit as a child is taught to write it, in a box 44 wide and 68 high.
 const DIGITS = [
   'M22 0C-4 0 -4 68 22 68S48 0 22 0Z',
-  'M12 10L24 0V68',
+  'M9 12L24 0V68M10 68H37',
   'M3 15C6 -6 44 -5 40 20C38 36 14 48 3 68H42',
   'M5 8C20 -8 44 2 38 19Q34 31 19 32C54 32 46 84 3 62',
   'M32 68V0L0 47H44',
