@@ -18,6 +18,15 @@ import * as town from './topics/town.js';
 const TOPICS = { ...animals, ...food, ...town, ...people, ...home, ...play, ...nature, ...basics };
 const OWN_DRAWINGS = { ...ANIMALS, ...THINGS, ...BASICS };
 
+/** Other spellings for the words that the English voice misreads. */
+const SPOKEN_AS = {
+  bow: 'beau',
+  schoolbag: 'school bag',
+  semicircle: 'semi circle',
+  sloth: 'slawth',
+  trapezoid: 'trappazoid',
+};
+
 class Word {
   #iconName;
   #drawing;
@@ -47,7 +56,7 @@ class Word {
   }
 
   get englishVoice() {
-    return english(this.english);
+    return english(SPOKEN_AS[this.id] ?? this.english);
   }
 }
 
