@@ -62,6 +62,7 @@ struct Rect {
   float height = 0;
 
   static constexpr Rect of(Size size) { return {0, 0, size.width, size.height}; }
+  static constexpr Rect at(Vec2 corner, Size size) { return {corner.x, corner.y, size.width, size.height}; }
   static constexpr Rect around(Vec2 centre, Size size) {
     return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
   }
