@@ -4,6 +4,7 @@ import { english, mandarin } from '../kit/sound/index.js';
 import { callOf } from './calls.js';
 import { ANIMALS } from './drawings/animals.js';
 import { BASICS } from './drawings/basics.js';
+import { FRUIT } from './drawings/fruit.js';
 import { square } from './drawings/parts.js';
 import { THINGS } from './drawings/things.js';
 import * as animals from './topics/animals.js';
@@ -16,7 +17,7 @@ import * as play from './topics/play.js';
 import * as town from './topics/town.js';
 
 const TOPICS = { ...animals, ...food, ...town, ...people, ...home, ...play, ...nature, ...basics };
-const OWN_DRAWINGS = { ...ANIMALS, ...THINGS, ...BASICS };
+const OWN_DRAWINGS = { ...ANIMALS, ...THINGS, ...BASICS, ...FRUIT };
 
 /** Other spellings for the words that the English voice misreads. */
 const SPOKEN_AS = {

@@ -20,6 +20,22 @@ export const fruit = [
   ['avocado', '牛油果', 'niú yóu guǒ', 'ˌævəˈkɑːdoʊ'],
 ];
 
+export const rarerFruit = [
+  ['plum', '李子', 'lǐ zi', 'plʌm'],
+  ['apricot', '杏', 'xìng', 'ˈeɪprəkɑːt'],
+  ['persimmon', '柿子', 'shì zi', 'pərˈsɪmən'],
+  ['pomegranate', '石榴', 'shí liu', 'ˈpɑːməɡrænɪt'],
+  ['lychee', '荔枝', 'lì zhī', 'ˈliːtʃi'],
+  ['dragon fruit', '火龙果', 'huǒ lóng guǒ', 'ˈdræɡən fruːt'],
+  ['papaya', '木瓜', 'mù guā', 'pəˈpaɪə'],
+  ['star fruit', '杨桃', 'yáng táo', 'ˈstɑːr fruːt'],
+  ['durian', '榴莲', 'liú lián', 'ˈdʊriən'],
+  ['mangosteen', '山竹', 'shān zhú', 'ˈmæŋɡəstiːn'],
+  ['fig', '无花果', 'wú huā guǒ', 'fɪɡ'],
+  ['hawthorn', '山楂', 'shān zhā', 'ˈhɔːθɔːrn'],
+  ['pomelo', '柚子', 'yòu zi', 'ˈpɑːməloʊ'],
+];
+
 export const vegetables = [
   ['tomato', '西红柿', 'xī hóng shì', 'təˈmeɪtoʊ'],
   ['carrot', '胡萝卜', 'hú luó bo', 'ˈkærət'],
