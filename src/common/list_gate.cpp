@@ -29,8 +29,12 @@ void ListGate::selectedItemEvent(int row) {
   replaceScene(std::move(chosen), style_.openTransition);
 }
 
+void ListGate::touchBegan(const Touch& touch) {
+  if (style_.backActsOnPress && backSprite_->contains(touch.point)) keyback();
+}
+
 void ListGate::touchEnded(const Touch& touch) {
-  if (backSprite_->contains(touch.point)) keyback();
+  if (!style_.backActsOnPress && backSprite_->contains(touch.point)) keyback();
 }
 
 void ListGate::keyback() {

@@ -37,6 +37,8 @@ struct ListGateStyle {
 
   ScenePtr (*back)() = &catalogueScene;
   Transition backTransition = Transition::FlipX;
+  /// Otherwise the back button acts when the finger is lifted.
+  bool backActsOnPress = false;
 };
 
 /// A strip of picture buttons that scrolls sideways. The child taps one to open its scene, or the back button
@@ -48,6 +50,7 @@ class ListGate : public Screen {
 
  protected:
   virtual void selectedItemEvent(int row);
+  void touchBegan(const Touch& touch) override;
   void touchEnded(const Touch& touch) override;
   void keyback() override;
 

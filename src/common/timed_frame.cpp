@@ -43,7 +43,7 @@ Sprite* TimedFrame::addRetryButton(Vec2 place) {
 void TimedFrame::win() {
   if (isOver()) return;
   outcome_ = Outcome::Won;
-  finishGate(style_.family, gate_);
+  if (style_.storesProgress) finishGate(style_.family, gate_);
 }
 
 void TimedFrame::lose() {

@@ -2,13 +2,12 @@
 
 #include <string_view>
 
+#include "common/outcome.h"
 #include "common/result_panel.h"
 #include "common/screen.h"
 #include "engine/graphics/progress_bar.h"
 
 namespace park {
-
-enum class Outcome { Playing, Won, Lost };
 
 /// The z of the result panel, and as a rule of the controls: they arrive earlier, so it covers them.
 inline constexpr int kFrameZ = 3;
@@ -33,6 +32,8 @@ struct TimedFrameStyle {
   ResultPanelStyle panel;
   /// Whether the back button still works under the panel. The back key always does.
   bool backButtonOutlastsPlay = false;
+  /// False for a family whose gates are all open.
+  bool storesProgress = true;
 };
 
 /// What surrounds the play of one gate: a tick each second that counts the clock down, the stored progress,

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace park {
+
+enum class Outcome { Playing, Won, Lost };
+
+}  // namespace park
