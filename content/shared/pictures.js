@@ -123,17 +123,14 @@ function resultPanel({ heading, remark, colour, crest, festive = true }) {
   );
 }
 
-function addResults(assets) {
+/** `outcome` is success, finish or fail. */
+export function resultPicture(outcome) {
   const sideStars = (size, spread) =>
     [-1, 1].map((side) =>
       star(size)
         .rotate(side * 16)
         .at(370 + side * spread, 96),
     );
-  const dusk = radial(
-    [0.45, 0.75].map((opacity) => ({ colour: '#141a3c', opacity })),
-    { radius: 0.7 },
-  );
   const results = {
     success: {
       heading: '过关啦！',
@@ -155,8 +152,16 @@ function addResults(assets) {
       festive: false,
     },
   };
-  for (const [outcome, look] of Object.entries(results))
-    assets.picture(`resultbg_${outcome}.png`, resultPanel(look));
+  return resultPanel(results[outcome]);
+}
+
+function addResults(assets) {
+  const dusk = radial(
+    [0.45, 0.75].map((opacity) => ({ colour: '#141a3c', opacity })),
+    { radius: 0.7 },
+  );
+  for (const outcome of ['success', 'finish', 'fail'])
+    assets.picture(`resultbg_${outcome}.png`, resultPicture(outcome));
   assets.picture('resultbg.png', shade(0.55));
   assets.picture('resultbg_2.png', rect(VIEW.width, VIEW.height, dusk));
 }

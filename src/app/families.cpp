@@ -4,6 +4,9 @@
 
 #include "engine/core/strings.h"
 #include "engine/storage/settings.h"
+#include "games/physics/orchard/orchard_sence.h"
+#include "games/physics/platformer/platformer_sence.h"
+#include "games/physics/runner/runner_sence.h"
 #include "games/wordcards/card_browser.h"
 
 namespace park {
@@ -31,6 +34,9 @@ const std::vector<Family>& families() {
       // Physics games: arcade
 
       // Physics games: platformers
+      {104, "Platformer", [] { return Game104GateSence::createScene(pageOfNextGate(104, 12, 12), true); }},
+      {406, "Runner", [] { return Game406GateSence::createScene(stored("itemId_game406")); }},
+      {410, "Fruit platformer", [] { return Game410GateSence::createScene(stored("itemId_game410")); }},
 
       // Picture puzzles
 
