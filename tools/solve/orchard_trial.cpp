@@ -1,0 +1,101 @@
+#include <algorithm>
+#include <cmath>
+
+#include "games/physics/orchard/orchard.h"
+#include "solve/trials.h"
+
+namespace park {
+namespace {
+
+constexpr float kPixelsPerTick = 3.3f;
+constexpr int kTicksPerCell = 12;
+/// From closing a card until its fruit is surely in its slot.
+constexpr int kTicksOfFlight = 34;
+
+/// Moves from one standing place to the next.
+class OrchardTrial : public Trial, private Orchard::Listener {
+ public:
+  explicit OrchardTrial(const TileMap& map) : game_(Orchard::create(map, *this)) {}
+
+  bool isPlayable() const override { return game_ != nullptr; }
+  PhysicsWorld& world() override { return *game_; }
+  bool isSpoiled() const override { return spoiled_; }
+  bool awaitsMove() const override {
+    return game_->canJump() && game_->hero().GetLinearVelocity().Length() < 0.01f;
+  }
+
+  void tick() override {
+    game_->tick();
+    if (flight_ > 0 && --flight_ == 0) game_->putAway();
+  }
+
+  void apply(const Input& input) override {
+    if (input.gesture == Gesture::Lift) {
+      game_->stopWalking();
+    } else if (game_->card().has_value() != (input.target == "close")) {
+      spoiled_ = true;
+    } else if (input.target == "close") {
+      flight_ = kTicksOfFlight;
+    } else if (input.target == "jump") {
+      game_->jump();
+    } else {
+      game_->walk(input.target == "left" ? Side::Left : Side::Right);
+    }
+  }
+
+  std::vector<Move> moves() const override {
+    if (game_->card())
+      return {{{{kTicksPerCell, Gesture::Tap, "close"}}, kTicksPerCell * 2 + kTicksOfFlight}};
+    std::vector<Move> moves;
+    for (const char* side : {"left", "right"}) {
+      for (const int cells : {3, 1}) moves.push_back(walk(side, 0, cells, {}));
+      const InputScript jump{{0, Gesture::Tap, "jump"}};
+      for (const int cells : {4, 3, 2}) moves.push_back(walk(side, 0, cells, jump));
+      moves.push_back(walk(side, kTicksPerCell, 2, jump));
+    }
+    return moves;
+  }
+
+  /// Goes for the fruits in the order of their numbers.
+  float ticksLeft() const override {
+    constexpr float kTicksPerFruit = 10'000;
+    const Orchard::Fruit* next = nullptr;
+    for (const Orchard::Fruit& fruit : game_->fruits()) {
+      if (!fruit.eaten && (!next || fruit.number < next->number)) next = &fruit;
+    }
+    if (!next) return 0;
+    const Vec2 way = next->centre - game_->positionOf(game_->hero());
+    const auto left = std::ranges::count(game_->fruits(), false, &Orchard::Fruit::eaten);
+    return kTicksPerFruit * static_cast<float>(left) +
+           (std::abs(way.x) + 3 * std::abs(way.y)) / kPixelsPerTick;
+  }
+
+  std::vector<int> situation() const override {
+    const Vec2 hero = game_->positionOf(game_->hero());
+    std::vector<int> numbers{static_cast<int>(hero.x / 30), static_cast<int>(hero.y / 20),
+                             game_->card().value_or(0)};
+    for (const Orchard::Fruit& fruit : game_->fruits()) numbers.push_back(fruit.eaten ? 1 : 0);
+    return numbers;
+  }
+
+ private:
+  /// The inputs `before`, then from tick `from` a walk of some cells, then a breath.
+  static Move walk(const char* side, int from, int cells, InputScript before) {
+    const int until = from + cells * kTicksPerCell;
+    before.push_back({from, Gesture::Press, side});
+    before.push_back({until, Gesture::Lift, side});
+    return {std::move(before), until + kTicksPerCell};
+  }
+
+  std::unique_ptr<Orchard> game_;
+  int flight_ = 0;
+  bool spoiled_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Trial> orchardTrial(const TileMap& map) {
+  return std::make_unique<OrchardTrial>(map);
+}
+
+}  // namespace park
