@@ -24,6 +24,9 @@ class GameApplication : public Application {
   /// Those of the running app.
   static AppOptions& options();
 
+  ContextAttributes contextAttributes() const override {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .multisamples = 0};
+  }
   void launched() override;
   /// The picture stands still in the background, but the music plays on.
   void enteredBackground() override { director().stopAnimation(); }

@@ -15,11 +15,24 @@
 
 namespace park {
 
+/// The bits of each channel and buffer that an app asks of a GPU.
+struct ContextAttributes {
+  int red;
+  int green;
+  int blue;
+  int alpha;
+  int depth;
+  int stencil;
+  int multisamples;
+};
+
 /// The points in an app's life at which its host calls it.
 class Application {
  public:
   virtual ~Application() = default;
 
+  /// Asked before the window exists.
+  virtual ContextAttributes contextAttributes() const = 0;
   virtual void launched() = 0;
   virtual void enteredBackground() = 0;
   virtual void enteredForeground() = 0;

@@ -1,18 +1,12 @@
 #include <cstdio>
-#include <ctime>
-#include <random>
+#include <stdexcept>
 
 #include "app/families.h"
 #include "app/game_application.h"
 #include "engine/core/strings.h"
-#include "platform/curl_client.h"
-#include "platform/desktop_activity.h"
+#include "platform/desktop.h"
 #include "platform/folders.h"
 #include "platform/host_options.h"
-#include "platform/sdl_images.h"
-#include "platform/sdl_sound.h"
-#include "platform/sdl_typeface.h"
-#include "platform/window.h"
 
 namespace park {
 namespace {
@@ -25,25 +19,11 @@ void play(const HostOptions& options) {
   if (options.family && !findFamily(*options.family)) {
     throw std::invalid_argument(concat("there is no family ", *options.family, "; see --list"));
   }
-  const std::string assetsFolder = findAssetsFolder();
-  const std::string dataFolder =
-      prepareDataFolder(options.dataFolder ? *options.dataFolder : defaultDataFolder());
-
-  Window window(options.fullscreen);
-  SdlImages images;
-  SdlTypeface typeface(fontPath(assetsFolder));
-  SdlSound sound(SdlSound::Output::Speakers);
-  CurlClient http;
-  DesktopActivity activity(dataFolder);
-
-  Engine engine({images, typeface, sound, http, window, activity},
-                {.assetsFolder = assetsFolder,
-                 .dataFolder = dataFolder,
-                 .seed = std::random_device()(),
-                 .calendarClock = [] { return std::time(nullptr); }});
   GameApplication application(
       {.webHost = options.webHost, .commentHost = options.commentHost, .openFamily = options.family});
-  window.run(application);
+  Desktop desktop(application, options.dataFolder ? *options.dataFolder : defaultDataFolder(),
+                  options.fullscreen);
+  while (!director().hasEnded()) desktop.runFrame();
 }
 
 }  // namespace

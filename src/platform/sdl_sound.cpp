@@ -3,6 +3,8 @@
 #include <map>
 
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/sdl_handles.h"
 
@@ -17,8 +19,27 @@ constexpr int kChannels = 48;
 
 using MusicHandle = Handle<Mix_Music, Mix_FreeMusic>;
 
+/// The system's sound libraries complain at length when they find no device.
+class MutedStandardError {
+ public:
+  MutedStandardError() {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  MutedStandardError(const MutedStandardError&) = delete;
+  ~MutedStandardError() {
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_ = dup(STDERR_FILENO);
+};
+
 /// `driver` is null for the system's own.
 bool openAudio(const char* driver) {
+  const MutedStandardError muted;
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, driver ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) return true;

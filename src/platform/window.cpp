@@ -1,7 +1,8 @@
 #include "platform/window.h"
 
 #include <algorithm>
-#include <chrono>
+#include <array>
+#include <filesystem>
 #include <thread>
 
 namespace park {
@@ -13,6 +14,12 @@ constexpr std::chrono::microseconds kFrame{kFrameMicros};
 /// A slow machine skips drawing to keep the game's pace, but never makes up for more than this.
 constexpr auto kMostArrears = 3 * kFrame;
 constexpr int kMouseFinger = -1;
+
+bool hasGpu() {
+  std::error_code ignored;
+  return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                             [&](const char* device) { return std::filesystem::exists(device, ignored); });
+}
 
 SDL_Window* createWindow(bool fullscreen) {
   const Uint32 flags =
@@ -27,7 +34,6 @@ SDL_Window* createWindow(bool fullscreen) {
 }
 
 SDL_Renderer* createRenderer(SDL_Window* window) {
-  // SDL takes the first driver that works: a GPU's if there is one, else its own software.
   SDL_Renderer* const renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) throw SdlError("cannot draw in the window");
   return renderer;
@@ -67,49 +73,55 @@ void handleWindowChange(const SDL_WindowEvent& event, Application& application) 
 
 }  // namespace
 
-Window::Video::Video() {
+Window::Video::Video(const ContextAttributes& attributes) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Left to itself, SDL falls back on drivers that show nothing.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("there is no display");
-
-  // Without a display SDL falls back on drivers that show nothing.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-    SDL_Quit();
-    throw std::runtime_error("there is no display");
-  }
   SDL_StopTextInput();
 
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-    SDL_GL_SetAttribute(channel, 8);
+  // Without a GPU, SDL's own software is far quicker than an emulated one.
+  if (!hasGpu()) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.multisamples);
 }
 
 Window::Video::~Video() {
   SDL_Quit();
 }
 
-Window::Window(bool fullscreen)
-    : window_(createWindow(fullscreen)), renderer_(createRenderer(window_.get())), canvas_(*renderer_) {}
+Window::Window(Application& application, bool fullscreen)
+    : application_(application),
+      video_(application.contextAttributes()),
+      window_(createWindow(fullscreen)),
+      renderer_(createRenderer(window_.get())),
+      canvas_(*renderer_),
+      nextFrame_(Clock::now()) {}
 
-void Window::run(Application& application) {
-  application.launched();
-  auto nextFrame = Clock::now();
-  while (!director().hasEnded()) {
-    SDL_Event event;
-    if (!director().isAnimating()) {
-      if (SDL_WaitEvent(&event)) handle(event, application);
-      nextFrame = Clock::now();
-      continue;
-    }
-
-    std::this_thread::sleep_until(nextFrame);
-    while (SDL_PollEvent(&event)) handle(event, application);
-    const auto now = Clock::now();
-    for (nextFrame = std::max(nextFrame, now - kMostArrears); nextFrame <= now; nextFrame += kFrame)
-      engine().step();
-    draw();
+void Window::runFrame() {
+  SDL_Event event;
+  if (!director().isAnimating()) {
+    if (SDL_WaitEvent(&event)) handle(event);
+    nextFrame_ = Clock::now();
+    return;
   }
+
+  std::this_thread::sleep_until(nextFrame_);
+  while (SDL_PollEvent(&event)) handle(event);
+  const auto now = Clock::now();
+  for (nextFrame_ = std::max(nextFrame_, now - kMostArrears); nextFrame_ <= now; nextFrame_ += kFrame) {
+    engine().step();
+  }
+  draw();
 }
 
 void Window::draw() {
@@ -121,12 +133,12 @@ void Window::draw() {
   SDL_RenderPresent(renderer_.get());
 }
 
-void Window::handle(const SDL_Event& event, Application& application) {
+void Window::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
       return director().end();
     case SDL_WINDOWEVENT:
-      return handleWindowChange(event.window, application);
+      return handleWindowChange(event.window, application_);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:

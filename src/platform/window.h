@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 #include "engine/engine.h"
@@ -13,10 +14,10 @@ namespace park {
 class Window : public Shell {
  public:
   /// Throws SdlError if there is no display.
-  explicit Window(bool fullscreen);
+  Window(Application& application, bool fullscreen);
 
-  /// Runs frames, sleeping between them, until the app ends or the window is closed.
-  void run(Application& application);
+  /// Sleeps until a frame is due, then takes the input, runs the frame and shows it.
+  void runFrame();
 
   void openUrl(const std::string& url) override;
   void beginTextInput(const Rect& area) override;
@@ -24,12 +25,12 @@ class Window : public Shell {
 
  private:
   struct Video {
-    Video();
+    explicit Video(const ContextAttributes& attributes);
     Video(const Video&) = delete;
     ~Video();
   };
 
-  void handle(const SDL_Event& event, Application& application);
+  void handle(const SDL_Event& event);
   void handleMouse(const SDL_Event& event);
   void handleFinger(const SDL_TouchFingerEvent& event);
   void draw();
@@ -38,10 +39,12 @@ class Window : public Shell {
   SDL_Rect viewInWindow() const;
   Vec2 toView(Vec2 windowPoint) const;
 
+  Application& application_;
   Video video_;
   Handle<SDL_Window, SDL_DestroyWindow> window_;
   RendererHandle renderer_;
   SdlCanvas canvas_;
+  std::chrono::steady_clock::time_point nextFrame_;
   /// The fingers on the screen; the engine knows each by its place here.
   std::vector<std::optional<SDL_FingerID>> fingers_;
 };

@@ -5,7 +5,7 @@
 namespace park {
 
 void Monkey::play(double seconds) {
-  for (Micros left = toMicros(seconds); left > 0; left -= act() * kFrameMicros) {
+  for (Micros left = toMicros(seconds); left > 0; left -= act()) {
     if (driver_.ended()) driver_.restart();
   }
   driver_.cancel();
@@ -13,7 +13,26 @@ void Monkey::play(double seconds) {
   if (driver_.ended()) driver_.restart();
 }
 
-int Monkey::act() {
+void Monkey::playIn(const SceneClass& sceneClass, double seconds) {
+  constexpr Micros kLongestStray = toMicros(2);
+  Micros strayed = kLongestStray;
+  for (Micros left = toMicros(seconds); left > 0;) {
+    if (strayed >= kLongestStray || driver_.ended()) {
+      driver_.open(sceneClass.create(sceneClass.openings[random_.next() % sceneClass.openings.size()]));
+      strayed = 0;
+    }
+    const bool atHome = driver_.scene() == sceneClass.name;
+    const Micros taken = act();
+    if (atHome) {
+      left -= taken;
+    } else {
+      strayed += taken;
+    }
+    if (random_.between(1, 200) == 1) driver_.screenshot();
+  }
+}
+
+Micros Monkey::act() {
   const int roll = random_.between(1, 400);
   if (roll == 1) {
     driver_.back();
@@ -25,11 +44,11 @@ int Monkey::act() {
   } else if (roll <= 25) {
     const int frames = random_.between(2, 40);
     driver_.frames(frames);
-    return frames;
+    return frames * kFrameMicros;
   } else {
     useFinger(roll <= 80 ? 1 : 0);
   }
-  return 1;
+  return kFrameMicros;
 }
 
 void Monkey::useFinger(int finger) {

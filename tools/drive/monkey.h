@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "drive/driver.h"
+#include "drive/scene_index.h"
 #include "engine/core/random.h"
 
 namespace park {
@@ -16,10 +17,13 @@ class Monkey {
 
   /// Starts the app again whenever it quits.
   void play(double seconds);
-  /// Does one thing, and says how many frames it took.
-  int act();
+  /// Spends the time in random openings of one class, coming back soon whenever it has strayed. Now and then
+  /// the view is drawn as well.
+  void playIn(const SceneClass& sceneClass, double seconds);
 
  private:
+  /// Does one thing, and says how long it took.
+  Micros act();
   /// Mostly on something that is shown, since that is where the rules are.
   Vec2 aim();
   void useFinger(int finger);

@@ -1,0 +1,46 @@
+#include "platform/desktop.h"
+
+#include <ctime>
+#include <random>
+
+#include "platform/curl_client.h"
+#include "platform/desktop_activity.h"
+#include "platform/folders.h"
+#include "platform/sdl_images.h"
+#include "platform/sdl_sound.h"
+#include "platform/sdl_typeface.h"
+#include "platform/window.h"
+
+namespace park {
+
+struct Desktop::Machine {
+  Machine(Application& application, const std::string& wantedDataFolder, bool fullscreen)
+      : dataFolder(prepareDataFolder(wantedDataFolder)), window(application, fullscreen) {}
+
+  std::string assetsFolder = findAssetsFolder();
+  std::string dataFolder;
+  Window window;
+  SdlImages images;
+  SdlTypeface typeface{fontPath(assetsFolder)};
+  SdlSound sound{SdlSound::Output::Speakers};
+  CurlClient http;
+  DesktopActivity activity{dataFolder};
+  Engine engine{{images, typeface, sound, http, window, activity},
+                {.assetsFolder = assetsFolder,
+                 .dataFolder = dataFolder,
+                 .seed = std::random_device()(),
+                 .calendarClock = [] { return std::time(nullptr); }}};
+};
+
+Desktop::Desktop(Application& application, const std::string& dataFolder, bool fullscreen)
+    : machine_(std::make_unique<Machine>(application, dataFolder, fullscreen)) {
+  application.launched();
+}
+
+Desktop::~Desktop() = default;
+
+void Desktop::runFrame() {
+  machine_->window.runFrame();
+}
+
+}  // namespace park

@@ -1,0 +1,154 @@
+// Measures the app against its budgets and prints a table; see README.md.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/game_application.h"
+#include "drive/blind_canvas.h"
+#include "drive/driver.h"
+#include "drive/scene_index.h"
+#include "platform/desktop.h"
+
+namespace park {
+namespace {
+
+/// The benchmark starts itself with this option to time a real launch.
+constexpr std::string_view kLaunchOption = "--launch-to-menu";
+
+struct Sample {
+  double value;
+  std::string where;
+};
+
+double millisecondsOf(const auto& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+Sample percentile(std::vector<Sample> samples, std::size_t percent) {
+  std::ranges::sort(samples, {}, &Sample::value);
+  return samples[(samples.size() - 1) * percent / 100];
+}
+
+void printRow(const char* what, const Sample& sample, double budget, const char* unit) {
+  std::printf("%-44s %8.2f %-2s %6.1f %-2s  %-4s  %s\n", what, sample.value, unit, budget, unit,
+              sample.value <= budget ? "ok" : "OVER", sample.where.c_str());
+}
+
+[[noreturn]] void launchToMenu(const std::string& dataFolder) {
+  GameApplication application({});
+  Desktop desktop(application, dataFolder, false);
+  while (director().scene()->name() != "MenuSence" || director().isChangingScene()) desktop.runFrame();
+  _exit(0);
+}
+
+void measureLaunch() {
+  const TemporaryFolder data;
+  std::array<std::string, 3> words{"/proc/self/exe", std::string(kLaunchOption), data.path()};
+  const std::array<char*, 4> arguments{words[0].data(), words[1].data(), words[2].data(), nullptr};
+  std::vector<Sample> launches;
+  for (int run = 0; run < 5; ++run) {
+    int status = 1;
+    launches.push_back({millisecondsOf([&] {
+      pid_t child = 0;
+      if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0) {
+        waitpid(child, &status, 0);
+      }
+    })});
+    if (status != 0) return static_cast<void>(std::puts("The launch needs a display; try xvfb-run."));
+  }
+  printRow("From exec to the drawn title menu, median", percentile(launches, 50), 350, "ms");
+}
+
+double residentMegabytes() {
+  double pages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> pages;
+  return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+/// Opens every scene, and gives the time that each took to build.
+std::vector<Sample> visitEveryScene(Driver& driver) {
+  std::vector<Sample> builds;
+  for (const SceneClass& sceneClass : SceneIndex::all().classes()) {
+    for (const auto& arguments : sceneClass.openings) {
+      driver.open(std::make_unique<Scene>("Nothing"));  // Empties the caches.
+      ScenePtr scene;
+      builds.push_back(
+          {millisecondsOf([&] { scene = sceneClass.create(arguments); }), openLine(sceneClass, arguments)});
+      driver.open(std::move(scene));
+      driver.wait(0.5);
+    }
+  }
+  return builds;
+}
+
+void measureScenesAndMemory(Driver& driver) {
+  driver.wait(1);
+  printRow("Memory at the title menu", {residentMegabytes()}, 80, "MB");
+  const std::vector<Sample> builds = visitEveryScene(driver);
+  printRow("Memory after every scene", {residentMegabytes()}, 150, "MB");
+  visitEveryScene(driver);
+  printRow("Memory after a second round", {residentMegabytes()}, 150, "MB");
+  printRow("Building a scene, median", percentile(builds, 50), 25, "ms");
+  printRow("Building a scene, slowest", percentile(builds, 100), 150, "ms");
+}
+
+/// Plays ten seconds of a scene, with a touch every half second, and times the frames in which it stays.
+void timeFrames(Driver& driver, const SceneClass& sceneClass, std::span<const int> arguments,
+                std::vector<Sample>& frames) {
+  BlindCanvas canvas;
+  Vec2 point;
+  driver.open(sceneClass.create(arguments));
+  for (int frame = 0; frame < 400; ++frame) {
+    const double milliseconds = millisecondsOf([&] {
+      if (frame % 20 == 10) director().touchBegan(0, point = {rng().between(0, 800), rng().between(0, 380)});
+      if (frame % 20 == 15) director().touchEnded(0, point);
+      engine().step();
+      director().draw(canvas);
+    });
+    if (director().isChangingScene() || driver.scene() != sceneClass.name) {
+      driver.open(sceneClass.create(arguments));
+    } else {
+      frames.push_back({milliseconds, openLine(sceneClass, arguments)});
+    }
+  }
+}
+
+void measureFrames(Driver& driver) {
+  std::vector<Sample> slowFrames;
+  for (const SceneClass& sceneClass : SceneIndex::all().classes()) {
+    for (const auto& arguments : sceneClass.openings) {
+      std::vector<Sample> frames;
+      timeFrames(driver, sceneClass, arguments, frames);
+      if (!frames.empty()) slowFrames.push_back(percentile(frames, 99));
+    }
+  }
+  printRow("Update and draw, p99 of the median scene", percentile(slowFrames, 50), 2.5, "ms");
+  printRow("Update and draw, p99 of the slowest scene", percentile(slowFrames, 100), 2.5, "ms");
+}
+
+}  // namespace
+}  // namespace park
+
+int main(int argc, char* argv[]) {
+  using namespace park;
+  try {
+    if (argc == 3 && argv[1] == kLaunchOption) launchToMenu(argv[2]);
+    std::printf("%-44s %11s %9s\n", "", "measured", "budget");
+    measureLaunch();
+    Driver driver;
+    measureScenesAndMemory(driver);
+    measureFrames(driver);
+    return 0;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "park-bench: %s\n", error.what());
+    return 1;
+  }
+}
