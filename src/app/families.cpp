@@ -8,6 +8,10 @@
 #include "games/physics/platformer/platformer_sence.h"
 #include "games/physics/runner/runner_sence.h"
 #include "games/wordcards/card_browser.h"
+#include "games/learning/conveyor_quiz/game408_gate_sence.h"
+#include "games/learning/memory_quiz/game304_gate_sence.h"
+#include "games/learning/picture_scenes/game403_gate_sence.h"
+#include "games/learning/poems/game401_gate_sence.h"
 
 namespace park {
 namespace {
@@ -47,6 +51,10 @@ const std::vector<Family>& families() {
       // Learning games: action and music
 
       // Learning games: quizzes and poems
+      {304, "Picture-memory quiz", [] { return Game304GateSence::createScene(pageOfNextGate(304, 15, 45), true); }},
+      {401, "Classical poems", [] { return Game401GateSence::createScene(stored("itemId_game401")); }},
+      {403, "Picture scenes", [] { return Game403GateSence::createScene(stored("itemId_game403")); }},
+      {408, "Conveyor-belt quiz", [] { return Game408GateSence::createScene(1, true); }},
 
       // Word cards
       {521, "Word cards: fruit and vegetables", [] { return Game521GateSence::createScene(1, false); }},

@@ -65,9 +65,8 @@ const SCENES = [
     title: '草原动物',
     colour: 'orange',
     cover: 'lion giraffe',
-    objects: 'crocodile zebra giraffe snake lion elephant hippo monkey camel leopard flamingo',
+    objects: 'crocodile zebra giraffe rhino lion elephant hippo monkey camel leopard flamingo',
     size: 104,
-    heights: { snake: 84 },
     background: () => setting('savanna', { horizon: 0.36 }).with(pool(500, 440, 400)),
   },
   {
@@ -86,7 +85,7 @@ const SCENES = [
     objects: 'ambulance bicycle motorcycle fire-truck police-car bus taxi',
     size: 122,
     heights: { motorcycle: 108 },
-    background: () => setting('town', { horizon: 0.5 }),
+    background: () => setting('town', { horizon: 0.44 }),
   },
   {
     title: '水果野餐',
@@ -102,9 +101,11 @@ const SCENES = [
 ];
 
 function nameTag({ chinese, pinyin }, colour) {
-  const reading = lettering(pinyin, { size: 15, colour: '#b8430c', fullLine: true }).within(84, 20);
-  const name = lettering(chinese, { size: 26 }).within(82, 28);
-  return panel(98, 60, colour, { radius: 16 }).with(column([reading, name], { gap: 0 }).at(49, 27));
+  const reading = lettering(pinyin, { size: 13, colour: '#b8430c', fullLine: true }).within(80, 17);
+  const name = lettering(chinese, { size: 23 }).within(78, 24);
+  const label = column([reading, name], { gap: 0 });
+  const width = Math.max(56, label.width + 20);
+  return panel(width, 52, colour, { radius: 14 }).with(label.at(width / 2, 23));
 }
 
 /** The list scales a card unevenly, so it is stretched the other way. */

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "common/gate_grid.h"
+
+namespace park {
+
+extern const GateGridStyle kConveyorQuizGrid;
+
+/// The eight gates of the conveyor quiz, which the child follows along a winding path of arrows.
+struct Game408GateSence : GateGridScene<kConveyorQuizGrid> {};
+
+}  // namespace park
