@@ -4,14 +4,14 @@
 
 #include "engine/core/strings.h"
 #include "engine/storage/settings.h"
-#include "games/physics/orchard/orchard_sence.h"
-#include "games/physics/platformer/platformer_sence.h"
-#include "games/physics/runner/runner_sence.h"
-#include "games/wordcards/card_browser.h"
 #include "games/learning/conveyor_quiz/game408_gate_sence.h"
 #include "games/learning/memory_quiz/game304_gate_sence.h"
 #include "games/learning/picture_scenes/game403_gate_sence.h"
 #include "games/learning/poems/game401_gate_sence.h"
+#include "games/physics/orchard/orchard_sence.h"
+#include "games/physics/platformer/platformer_sence.h"
+#include "games/physics/runner/runner_sence.h"
+#include "games/wordcards/card_browser.h"
 
 namespace park {
 namespace {

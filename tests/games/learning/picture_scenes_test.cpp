@@ -8,6 +8,16 @@ namespace {
 
 using PictureScenes = GameTest;
 
+/// A name tag may lie partly on objects, which would take the tap.
+Vec2 pointBeside(const std::vector<ShownNode>& objects, const Rect& tag) {
+  for (const Vec2 offset : {Vec2{0, 0}, Vec2{0, 20}, Vec2{0, -20}, Vec2{-25, 0}, Vec2{25, 0}}) {
+    const Vec2 point = tag.centre() + offset;
+    const auto covers = [point](const ShownNode& object) { return object.box.contains(point); };
+    if (std::ranges::none_of(objects, covers)) return point;
+  }
+  return tag.centre();
+}
+
 TEST_F(PictureScenes, EveryObjectShowsItsOwnNameTagAndBothSpeak) {
   for (int id = 1; id <= kPictureScenes; ++id) {
     open(GameSence403::createScene(id, true));
@@ -22,10 +32,7 @@ TEST_F(PictureScenes, EveryObjectShowsItsOwnNameTagAndBothSpeak) {
       tap(object.box.centre());
       wait(0.2);
       EXPECT_EQ(pictures(prefix).size(), objects.size() + 1);
-      // A tag may lie partly on its object, so it is tapped on its far side.
-      const Vec2 tag = boxOf(concat(prefix, number + 1, ".png")).centre();
-      const Vec2 away = tag - object.box.centre();
-      tap(tag + away / away.length() * 25);
+      tap(pointBeside(objects, boxOf(concat(prefix, number + 1, ".png"))));
       const int tagClip = id == 6 ? number : number + 1;
       EXPECT_THAT(takeEffects(),
                   ElementsAre(concat(prefix, number, ".mp3"), concat(prefix, tagClip, ".mp3")));

@@ -20,12 +20,12 @@ import {
   range,
   rect,
   row,
-  scenery,
   symbol,
   textButton,
   times,
 } from '../../../kit/draw.js';
 import { effect, mandarin, music, pause, sequence } from '../../../kit/sound/index.js';
+import { word } from '../../../words/index.js';
 import { counterPlate, crossMark, tickMark } from '../quiz_parts.js';
 import { boardsOf } from './boards.js';
 
@@ -33,7 +33,16 @@ const GATES = 8;
 const QUESTIONS_PER_GATE = 30;
 const BELT_FRAMES = 5;
 const RESULT_SCALE = 0.85;
-const GATE_TOYS = ['teddy-bear', 'automobile', 'drum', 'locomotive', 'kite', 'helicopter', 'robot', 'rocket'];
+const GATE_TOYS = [
+  'teddy-bear',
+  'automobile',
+  'drum',
+  'locomotive',
+  'kite',
+  'helicopter',
+  'sailboat',
+  'rocket',
+];
 
 function gear(size, colour) {
   const teeth = times(4, (i) =>
@@ -48,7 +57,7 @@ function pipe(route) {
   return [line(route, '#4f93b8', 22), line(route, '#8fcbe6', 15), line(route, '#d5f0fb', 3).moved(-2, -3)];
 }
 
-/** The board takes the question and the slots; the counters hang above it and the belt runs below. */
+/** The workshop's wall and floor, with a robot in the corner. */
 function workshop() {
   const brick = (i) => rect(62, 24, 'white', { radius: 5, opacity: 0.22 }).at((i * 173) % 800, 20 + i * 17);
   return canvas(
@@ -60,15 +69,23 @@ function workshop() {
       'M-10 84H30Q56 84 56 58V48Q56 24 80 24H620Q646 24 646 50V70Q646 110 690 110H750Q780 110 780 140V420',
     ),
     gear(92, '#ffc94d').at(22, 150),
-    gear(64, '#ff9483').at(668, 158),
-    gear(46, '#cda5ff').at(718, 178),
+    gear(58, '#ff9483').at(716, 164),
+    gear(42, '#cda5ff').at(742, 206),
     rect(VIEW.width, 76, ['#f0c389', '#d59a5c']).from(0, 404),
     rect(VIEW.width, 14, fade('ink', 0.25)).from(0, 404),
-    panel(650, 250, 'blue', { radius: 26 }).from(28, 156),
-    banner('答题工厂', 'orange', { width: 300, height: 70 }).at(344, 50),
-    grounded(icon('wrapped-gift', 80), 738, 414),
+    banner('答题工厂', 'orange', { width: 300, height: 70 }).at(360, 50),
+    grounded(word('robot').picture(104, 140), 738, 416),
+  );
+}
 
-    icon('robot', 84).on(738, 338),
+/** A belt winds under the gates, from the first to the last. */
+function gateGridBackground() {
+  const route = 'M160 192V326H320V182H480V326H640V192';
+  const toys = ['teddy-bear', 'wrapped-gift', 'locomotive', 'drum', 'automobile'];
+  return workshop().with(
+    line(route, 'yellow', 56),
+    line(route, '#56648a', 44),
+    toys.map((toy, i) => grounded(icon(toy, 62), 110 + i * 125, 462)),
   );
 }
 
@@ -118,14 +135,14 @@ function startPicture(gate) {
  */
 function resultPicture(heading, colour, sign, festive) {
   const caption = (text, y) => lettering(text, { size: 28, outline: 'navy' }).at(214, y, [1, 0.5]);
-  const board = rect(400, 290, ['#4a63b8', '#26336e'], { radius: 34, stroke: 'white', strokeWidth: 6 });
+  const board = rect(360, 290, ['#4a63b8', '#26336e'], { radius: 34, stroke: 'white', strokeWidth: 6 });
   return canvas(
     420,
     520,
-    board.from(10, 104),
+    board.from(30, 104),
     festive && confetti(420, 130).from(0, 0),
-    icon(sign, 96).at(210, 68),
-    banner(heading, colour, { width: 400, height: 84 }).at(210, 154),
+    sign.fit(96).at(210, 64),
+    banner(heading, colour, { width: 420, height: 84 }).at(210, 154),
     caption('过关需要', 236),
     caption('你答对了', 279),
     [236, 279].map((y) => lettering('题', { size: 28, outline: 'navy' }).at(302, y)),
@@ -133,12 +150,7 @@ function resultPicture(heading, colour, sign, festive) {
 }
 
 function addGateGrid(assets) {
-  const heading = banner('答题工厂', 'orange', { width: 340, height: 80 });
-  const toys = ['teddy-bear', 'locomotive'];
-  assets.picture(
-    'game408_gatebg.png',
-    scenery('town', { seed: 408, props: toys, veil: 0.25 }).with(heading.at(400, 66)),
-  );
+  assets.picture('game408_gatebg.png', gateGridBackground());
   for (const gate of range(1, GATES)) {
     const toy = icon(GATE_TOYS[gate - 1], 52);
     assets.picture(`game408_gateicon_${gate}.png`, gatePlate(gate, cycle(BRIGHT, gate - 1), toy));
@@ -157,7 +169,8 @@ function addPlayPictures(assets) {
     dash: [10, 7],
   });
   const timeUp = textButton('时间到', 'orange', { width: 440, height: 140, sign: icon('alarm-clock') });
-  assets.picture('game408_gamebg.png', workshop());
+  const questionBoard = panel(650, 250, 'blue', { radius: 26 });
+  assets.picture('game408_gamebg.png', workshop().with(questionBoard.from(28, 156)));
   assets.frames('game408_csd', times(BELT_FRAMES, belt));
   for (const gate of range(1, GATES)) assets.picture(`game408_start_game_${gate}.png`, startPicture(gate));
   assets.picture('game408_game_total.png', counterPlate(icon('memo'), 290, 88));
@@ -170,16 +183,19 @@ function addPlayPictures(assets) {
   assets.picture('game408_timeup.png', timeUp);
   assets.picture('game408_point_1.png', lettering('+1', { size: 130, outline: 'green' }));
   assets.picture('game408_point_0.png', lettering('+0', { size: 130, outline: 'grey' }));
-  assets.picture('game408_result_success.png', resultPicture('过关啦！', 'red', 'glowing-star', true));
-  assets.picture('game408_result_finish.png', resultPicture('全部通关！', 'purple', 'trophy', true));
-  assets.picture('game408_result_fail.png', resultPicture('再试一次吧', 'blue', 'robot', false));
+  assets.picture('game408_result_success.png', resultPicture('过关啦！', 'red', icon('glowing-star'), true));
+  assets.picture('game408_result_finish.png', resultPicture('全部通关！', 'purple', icon('trophy'), true));
+  assets.picture(
+    'game408_result_fail.png',
+    resultPicture('再试一次吧', 'blue', word('robot').picture(), false),
+  );
   assets.picture(
     'game408_btn_retry.png',
-    textButton('再来', 'orange', { width: 210, height: 76, sign: 'retry' }),
+    textButton('再来', 'orange', { width: 180, height: 72, sign: 'retry' }),
   );
   assets.picture(
     'game408_btn_start.png',
-    textButton('下一关', 'green', { width: 210, height: 76, sign: 'play' }),
+    textButton('下一关', 'green', { width: 180, height: 72, sign: 'play' }),
   );
 }
 

@@ -49,18 +49,12 @@ function answerPlate(index) {
 
 function questionBox() {
   const heading = lettering('想一想', { size: 46, outline: 'orange' });
-  return canvas(
-    440,
-    380,
-    darkBoard(440, 290).from(0, 80),
-    icon('owl', 130).on(96, 128),
-    heading.at(270, 112),
-  );
+  return canvas(440, 380, darkBoard(440, 250).from(0, 96), icon('owl', 116).on(84, 120), heading.at(260, 66));
 }
 
 /** The game puts the picture on the left, and three questions with their answers on the right. */
 function reviewPanel() {
-  const strip = (i) => rect(392, 88, 'white', { radius: 14, opacity: 0.1 }).from(396, 76 + i * 96 - 2);
+  const strip = (i) => rect(416, 88, 'white', { radius: 14, opacity: 0.1 }).from(372, 74 + i * 96);
   return canvas(
     VIEW.width,
     VIEW.height,
@@ -79,7 +73,7 @@ function addPictures(assets) {
     assets.picture(`game304_gate_open${stars || ''}.png`, starredGateIcon(stars));
 
   const prompt = column(
-    ['仔细看一看', '记住这幅图'].map((text) => lettering(text, { size: 54, outline: 'green' })),
+    ['仔细看一看', '记住这幅图'].map((text) => lettering(text, { size: 50, outline: 'green' })),
   );
   const frame = panel((PICTURE.width + 34) / FRAME_SCALE, (PICTURE.height + 40) / FRAME_SCALE, 'yellow', {
     radius: 24,
@@ -89,7 +83,7 @@ function addPictures(assets) {
   assets.picture('game304_game_star.png', counterPlate(star(80), 210, 80));
   assets.picture('game304_question_bg.png', frame);
   assets.picture('game304_game_text_1.png', prompt);
-  bitmapFont(assets, 'game304_num.fnt', { size: 84, outline: 'red' });
+  bitmapFont(assets, 'game304_num.fnt', { size: 72, outline: 'red' });
   assets.picture(
     'game304_button_timeup.png',
     textButton('记住了', 'green', { width: 320, height: 112, sign: 'tick' }),
