@@ -12,6 +12,10 @@
 #include "games/physics/platformer/platformer_sence.h"
 #include "games/physics/runner/runner_sence.h"
 #include "games/wordcards/card_browser.h"
+#include "writing/characters/character_cards.h"
+#include "writing/digits/digit_hub.h"
+#include "writing/letters/letter_table.h"
+#include "writing/pinyin/pinyin_tables.h"
 
 namespace park {
 namespace {
@@ -47,6 +51,10 @@ const std::vector<Family>& families() {
       // Matching
 
       // Writing
+      {10, "Writing digits", [] { return GameSence10::createScene(); }},
+      {301, "Character cards", [] { return Game301GateSence::createScene(stored("itemId_game301")); }},
+      {404, "Pinyin", [] { return Game404GateSence::createScene(1); }},
+      {501, "Writing letters", [] { return GameSence501Table::createScene(stored("itemId_game501")); }},
 
       // Learning games: action and music
 

@@ -14,7 +14,7 @@ Layout* addListRow(ListView* list, const ListRow& row) {
 ListGate::ListGate(const ListGateStyle& style, int itemNo) : Screen(style.sceneName), style_(style) {
   startMusic(style.music);
   addBackground(style.background);
-  backSprite_ = addSprite(style.backButton, kBackButtonPlace);
+  backSprite_ = addSprite(style.backButton, style.backPlace);
 
   auto* const list = add(std::make_unique<ListView>(style.listSize, style.margin), style.listPlace);
   for (int row = 1; row <= style.rows; ++row) style.addRow(list, row);

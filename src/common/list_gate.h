@@ -24,6 +24,7 @@ struct ListGateStyle {
   Music music;
   std::string_view background;
   std::string_view backButton;
+  Vec2 backPlace = kBackButtonPlace;
   Size listSize{800, 380};
   Vec2 listPlace = percent(50, 40);
   float margin = 10;

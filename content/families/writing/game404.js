@@ -29,15 +29,15 @@ import {
 import { FINALS, INITIALS, WHOLE_SYLLABLES, withTone } from './tables/pinyin.js';
 
 const TYPES = [
-  { code: 'ym', name: '韵母', colour: 'red', lessons: FINALS, say: syllable, sample: ['a', 'o e'] },
-  { code: 'sm', name: '声母', colour: 'blue', lessons: INITIALS, say: initial, sample: ['b', 'p m'] },
+  { code: 'ym', name: '韵母', colour: 'red', lessons: FINALS, say: syllable, sample: ['a', 'o', 'e'] },
+  { code: 'sm', name: '声母', colour: 'blue', lessons: INITIALS, say: initial, sample: ['b', 'p', 'm'] },
   {
     code: 'zt',
     name: '整体认读',
     colour: 'green',
     lessons: WHOLE_SYLLABLES,
     say: syllable,
-    sample: ['zhi', 'yi wu'],
+    sample: ['zhi', 'yi', 'wu'],
   },
 ];
 
@@ -58,11 +58,11 @@ export default function (assets) {
   addPad(assets);
 }
 
-function typeIcon({ name, colour, sample: [first, others] }) {
-  const written = (text) => handwriting(text, colour, 24).trim();
-  const small = row(others.split(' ').map(written), { gap: 50, align: 0 });
-  const letters = column([written(first).fit(300, 200), small.fit(300, 130)], { gap: 50 });
-  return card(letters, name, colour, { width: 140, height: 200 }).scale(3.9);
+function typeIcon({ name, colour, sample: [first, ...others] }) {
+  const written = (text) => handwriting(text, colour, 24);
+  const small = row(others.map(written), { gap: 50 }).scale(0.7).trim();
+  const letters = column([written(first).scale(1.3).trim(), small], { gap: 50 });
+  return card(canvas(360, 480, letters), name, colour, { width: 140, height: 200 }).scale(3.9);
 }
 
 function addLesson(assets, name, { colour, say }, lesson) {
@@ -127,7 +127,7 @@ function addLists(assets) {
   assets.picture('game404_gatebg.png', headed(pond(404), '学拼音', 'green').with(friends));
 
   const board = panel(690, 330, 'green').at(392, 296);
-  const hint = labelled('点一点，跟着读', 240, 44, 'yellow', { radius: 22 }).at(392, 122);
+  const hint = labelled('点一点，跟着读', 240, 44, 'cream', { radius: 22 }).at(392, 122);
   assets.picture('game404_gametable_bg.png', headed(pond(405), '拼音表', 'green').with(board, hint));
   const cell = rect(312, 356, PAPER, { radius: 36, stroke: '#f2c879', strokeWidth: 10 });
   assets.picture('game404_gametable_fontbg.png', cell);

@@ -38,7 +38,7 @@ function letterCard(pair, example, colour) {
 
 function addScreens(assets) {
   const beach = (seed, time) => scenery('beach', { seed, time, props: [] });
-  const hint = labelled('先点一个字母，再去写一写', 350, 46, 'yellow', { radius: 23 }).at(400, 132);
+  const hint = labelled('先点一个字母，再去写一写', 350, 46, 'cream', { radius: 23 }).at(400, 132);
   assets.picture('game501_gametable_bg.png', headed(beach(501, 'day'), '英文字母', 'purple').with(hint));
   addListItem(assets, 'game501_gametable_listbg', 'blue', (colour) =>
     windowed(168, 217, colour, 12).stretch(560, 620),

@@ -8,9 +8,9 @@ Sprite* Node::addSprite(std::string_view picture, Vec2 position, const Placement
   return add(std::make_unique<Sprite>(picture), position, placement);
 }
 
-Sprite::Sprite(std::string_view picture) {
+Sprite::Sprite(TexturePtr texture) {
   setAnchor({0.5f, 0.5f});
-  setPicture(picture);
+  setPicture(std::move(texture));
 }
 
 void Sprite::setTexture(std::string_view picture) {

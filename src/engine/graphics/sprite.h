@@ -11,7 +11,8 @@ namespace park {
 /// A picture, anchored at its centre.
 class Sprite : public Node {
  public:
-  explicit Sprite(std::string_view picture);
+  explicit Sprite(std::string_view picture) : Sprite(texture(picture)) {}
+  explicit Sprite(TexturePtr texture);
 
   const std::string& picture() const { return texture_->name(); }
 

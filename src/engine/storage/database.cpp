@@ -23,7 +23,7 @@ Database::Row currentRow(sqlite3_stmt* statement) {
   Database::Row row;
   for (int column = 0; column < sqlite3_column_count(statement); ++column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    row[sqlite3_column_name(statement, column)] = text ? text : "";
+    row.emplace(sqlite3_column_name(statement, column), text ? text : "");
   }
   return row;
 }

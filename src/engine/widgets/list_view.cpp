@@ -40,6 +40,11 @@ Layout* ListView::addItem(Size itemSize) {
   return items_.back();
 }
 
+void ListView::whenInView(const Layout* item, std::function<void()> fill) {
+  if (isInView(*item)) return fill();
+  unfilled_.push_back({item, std::move(fill)});
+}
+
 void ListView::jumpToItem(int index) {
   if (index < 0 || index >= std::ssize(items_)) return;
   speed_ = 0;
@@ -63,9 +68,21 @@ float ListView::overshoot() const {
   return offset_ - std::clamp(offset_, 0.0f, maxOffset());
 }
 
+bool ListView::isInView(const Layout& item) const {
+  return content_->toParent().hull(item.boundingBox()).intersects(Rect::of(size()));
+}
+
 void ListView::scrollTo(float offset) {
   offset_ = offset;
   content_->setPosition(direction_ == Direction::Horizontal ? Vec2{-offset, 0} : Vec2{0, offset});
+  fillItemsInView();
+}
+
+void ListView::fillItemsInView() {
+  const auto due =
+      std::ranges::partition(unfilled_, [this](const Unfilled& each) { return !isInView(*each.item); });
+  for (const Unfilled& each : due) each.fill();
+  unfilled_.erase(due.begin(), due.end());
 }
 
 void ListView::glide() {

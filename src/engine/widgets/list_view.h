@@ -18,6 +18,9 @@ class ListView : public Widget {
 
   /// Appends an empty item. Buttons added to it light up while it is pressed.
   Layout* addItem(Size size);
+  /// Calls `fill` once, as soon as the item is in view. A long list then loads only the pictures that are
+  /// seen.
+  void whenInView(const Layout* item, std::function<void()> fill);
   /// Brings an item as near to the middle as the ends allow. An index that is not there is ignored.
   void jumpToItem(int index);
   /// The index counts from 0.
@@ -26,6 +29,11 @@ class ListView : public Widget {
   bool clipsChildren() const override { return true; }
 
  private:
+  struct Unfilled {
+    const Layout* item;
+    std::function<void()> fill;
+  };
+
   void pressed(const Touch& touch) override;
   void dragged(const Touch& touch) override;
   void released(const Touch& touch, bool completed) override;
@@ -36,7 +44,9 @@ class ListView : public Widget {
   float viewLength() const;
   float maxOffset() const;
   float overshoot() const;
+  bool isInView(const Layout& item) const;
   void scrollTo(float offset);
+  void fillItemsInView();
   void glide();
   std::optional<int> itemAt(Vec2 viewPoint) const;
   void setPressedItem(std::optional<int> index);
@@ -45,6 +55,7 @@ class ListView : public Widget {
   Direction direction_;
   Node* content_;
   std::vector<Layout*> items_;
+  std::vector<Unfilled> unfilled_;
   float contentLength_ = 0;
   std::function<void(int)> selected_;
 

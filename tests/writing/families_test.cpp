@@ -1,0 +1,167 @@
+#include "engine/core/strings.h"
+#include "writing/characters/character_cards.h"
+#include "writing/characters/character_pages.h"
+#include "writing/digits/digit_hub.h"
+#include "writing/letters/letter_table.h"
+#include "writing_test.h"
+
+namespace park {
+namespace {
+
+using testing::SizeIs;
+using testing::StartsWith;
+
+using Digits = WritingTest;
+using Characters = WritingTest;
+using Letters = WritingTest;
+
+TEST_F(Digits, TenSavedDigitsMakeARecordThatShowsAndSaysThem) {
+  open(GameSence10::createScene());
+  tap(percent(50, 35));
+  tapPicture("game10_btn_write");
+  settle();
+  EXPECT_THAT(takeEffects(), ElementsAre("game10_n7.mp3", "game10_n0.mp3", "ef_btn.mp3"));
+
+  for (int digit = 0; digit < 9; ++digit) writePage(10);
+  scribble();
+  tapSave(10);
+  writePage(10);  // While the tenth page is in flight: there is no eleventh.
+  ASSERT_EQ(scene(), "GameSence10RecordDetail");
+  EXPECT_THAT(column("t_font", "font_index"), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10"));
+
+  EXPECT_EQ(pictures(dataFolder()).at(0).picture, column("t_font", "file_path").at(0));
+  takeEffects();
+  tapPicture("game10_bh_0");
+  EXPECT_THAT(takeEffects(), ElementsAre("game10_n0.mp3"));
+
+  for (const std::string_view above : {"GameSence10Record", "GameSence10", "GateSence"}) {
+    goBack();
+    EXPECT_EQ(scene(), above);
+  }
+}
+
+TEST_F(Digits, UnfinishedRecordsAreListedNewestFirstAndEachOpensItsOwnDigits) {
+  open(GameSence10::createScene());
+  for (const int digits : {2, 1}) {
+    tapPicture("game10_btn_write");
+    settle();
+    for (int digit = 0; digit < digits; ++digit) writePage(10);
+    goBack();
+  }
+  tapPicture("game10_btn_record");
+  settle();
+  const auto title = StartsWith(texts().get("write_record2") + "-> 2024-5-");
+  EXPECT_THAT(labels(), ElementsAre(title, title));
+
+  tapPicture("game10record_listitem");
+  settle();
+  EXPECT_THAT(pictures("game10_bh_"), SizeIs(1));
+}
+
+TEST_F(Characters, ACardSpeaksTurnsRoundTheEndsAndLeadsBackToItsPlaceInTheList) {
+  open(Game301GateSence::createScene(1));
+  tapPicture("game301_1_pic");
+  wait(1.1);
+  EXPECT_EQ(music(), "game301_1.mp3");
+
+  tapPicture("tumblekin_btn_prev");
+  settle();
+  EXPECT_THAT(labels(), testing::IsSupersetOf({"48", "xuě", "雨", "11"}));
+  EXPECT_EQ(settings().getInt("itemId_game301"), 48);
+  wait(20);
+  EXPECT_EQ(music(), "");
+  tapPicture("game301_48_anim");
+  EXPECT_EQ(music(), "game301_48.mp3");
+  tapPicture("tumblekin_btn_next");
+  EXPECT_TRUE(shows("game301_1_pic"));
+
+  open(GameSence301::createScene(17, false));
+  goBack();
+  EXPECT_NEAR(boxOf("game301_17_pic").centre().x, kViewCentre.x, 1);
+}
+
+TEST_F(Characters, TheStrokesAppearOneByOne) {
+  open(GameSence301::createScene(3, false));
+  wait(0.3);
+  for (const int frame : {1, 2, 3, 1}) {
+    EXPECT_TRUE(shows(concat("game301_3_anim", frame))) << frame;
+    wait(0.6);
+  }
+}
+
+TEST_F(Characters, AutoPlayTurnsTheCardAfterItsWordButNeverReplacesThePad) {
+  open(GameSence301::createScene(1, true));
+  ASSERT_TRUE(waitUntil([this] { return music() == "game301_1.mp3"; }, 1.1));
+  ASSERT_TRUE(waitUntil([this] { return shows("game301_2_pic"); }, 5));
+
+  wait(1.5);
+  tapPicture("game301_game_btn_write");  // The voice stops, and the card's next tick is due during the fade.
+  wait(5);
+  EXPECT_EQ(scene(), "GameSence301Write");
+}
+
+TEST_F(Characters, SavedPagesAreListedNewestFirstOnTheirFramesAndLeadBackToTheCard) {
+  for (const int id : {9, 5}) {
+    open(GameSence301Write::createScene(id));
+    writePage(301);
+  }
+  ASSERT_EQ(scene(), "GameSence301Record");
+  EXPECT_LT(boxOf("game301_5_anim1").x, boxOf("game301_9_anim1").x);
+
+  const Rect page = boxOf(dataFolder());
+  const Vec2 padOnPage = page.origin() + page.size().percent(75, 40);
+  EXPECT_NEAR((padOnPage - boxOf("game301write_userbg").centre()).length(), 0, 0.1);
+
+  tapPicture("game301_9_anim1");
+  EXPECT_EQ(music(), "game301_9.mp3");
+  tapPicture("btn_fallback");
+  EXPECT_TRUE(shows("game301_5_pic"));
+}
+
+TEST_F(Characters, APageThatIsGoneOrDoesNotDecodeLeavesAnEmptyFrame) {
+  for (const int id : {1, 2, 3}) {
+    open(GameSence301Write::createScene(id));
+    writePage(301);
+  }
+  const std::vector<std::string> paths = column("t_font_game301", "file_path");
+  std::filesystem::remove(paths.at(0));
+  std::filesystem::resize_file(paths.at(1), 60);
+
+  open(GameSence301Record::createScene(1));
+  EXPECT_THAT(pictures("game301write_userbg"), SizeIs(3));
+  EXPECT_THAT(pictures(dataFolder()), SizeIs(1));
+}
+
+TEST_F(Letters, TheLetterChosenLastIsWrittenListedAndRemembered) {
+  open(GameSence501Table::createScene(8));
+  tapPicture("game501_obj_7.png");
+  tapPicture("game501_obj_9.png");
+  EXPECT_THAT(takeEffects(), ElementsAre("game501_obj_7.mp3", "game501_obj_9.mp3"));
+  tapPicture("game501_gametable_btn_write");
+  settle();
+  writePage(501);
+  ASSERT_EQ(scene(), "GameSence501Record");
+
+  takeEffects();
+  tapPicture("game501_bh_9.jpg");
+  EXPECT_THAT(takeEffects(), ElementsAre("game501_obj_9.mp3"));
+
+  goBack();
+  EXPECT_NEAR(boxOf("game501_obj_9.png").centre().x, kViewCentre.x, 1);
+  goBack();
+  EXPECT_EQ(scene(), "GateSence");
+  EXPECT_EQ(settings().getInt("itemId_game501"), 9);
+}
+
+TEST_F(Letters, DraggingTheTableBringsInFurtherLettersAndChoosesNone) {
+  open(GameSence501Table::createScene(-4));
+  EXPECT_TRUE(shows("game501_obj_1.png"));
+  down({700, 200});
+  move({100, 200});
+  EXPECT_TRUE(shows("game501_obj_8.png"));
+  up({100, 200});
+  EXPECT_THAT(takeEffects(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace park
