@@ -49,9 +49,14 @@ std::optional<Image> copyPixels(SDL_Surface& surface) {
     const SurfaceHandle converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
     return converted ? copyPixels(*converted) : std::nullopt;
   }
-  Image image(surface.w, surface.h);
-  SDL_ConvertPixels(surface.w, surface.h, SDL_PIXELFORMAT_RGBA32, surface.pixels, surface.pitch,
-                    SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * kPixelBytes);
+  Image image;
+  image.width = surface.w;
+  image.height = surface.h;
+  image.pixels.reserve(static_cast<std::size_t>(surface.w) * surface.h);
+  const auto* row = static_cast<const Color*>(surface.pixels);
+  for (int y = 0; y < surface.h; ++y, row += surface.pitch / kPixelBytes) {
+    image.pixels.insert(image.pixels.end(), row, row + surface.w);
+  }
   return image;
 }
 

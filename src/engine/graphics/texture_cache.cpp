@@ -15,8 +15,7 @@ TexturePtr TextureCache::get(std::string_view name) {
 }
 
 void TextureCache::preload(std::string name, std::function<void()> done) {
-  auto image =
-      std::async(std::launch::async, [this, path = assets_.path(name)] { return codec_.decode(path); });
+  auto image = decoders_.decode(assets_.path(name));
   preloads_.push_back({std::move(name), std::move(image), std::move(done)});
 }
 

@@ -8,16 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/graphics/decoder_pool.h"
 #include "engine/graphics/texture.h"
 
 namespace park {
 
 class Assets;
-class ImageCodec;
 
 class TextureCache {
  public:
-  TextureCache(Assets& assets, const ImageCodec& codec) : assets_(assets), codec_(codec) {}
+  TextureCache(Assets& assets, const ImageCodec& codec) : assets_(assets), codec_(codec), decoders_(codec) {}
 
   /// Loads on a miss. A picture that cannot be read is noted and gives an empty texture.
   TexturePtr get(std::string_view name);
@@ -48,6 +48,7 @@ class TextureCache {
 
   Assets& assets_;
   const ImageCodec& codec_;
+  DecoderPool decoders_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::deque<Preload> preloads_;
 };
