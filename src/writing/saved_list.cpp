@@ -45,6 +45,7 @@ SavedList::SavedList(const SavedListStyle& style, std::function<ScenePtr()> back
     Layout* const item = addListRow(list, button);
     list->whenInView(item, [item, style, &row] { fillItem(item, style, row); });
   }
+  list->jumpToItem(0);
   list->onSelect([this, speak = style.speak](int index) { speak(rows_[index]); });
 }
 

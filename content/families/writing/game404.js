@@ -62,7 +62,7 @@ function typeIcon({ name, colour, sample: [first, ...others] }) {
   const written = (text) => handwriting(text, colour, 24);
   const small = row(others.map(written), { gap: 50 }).scale(0.7).trim();
   const letters = column([written(first).scale(1.3).trim(), small], { gap: 50 });
-  return card(canvas(360, 480, letters), name, colour, { width: 140, height: 200 }).scale(3.9);
+  return card(canvas(360, 480, letters), name, colour, { width: 140, height: 200 }).scale(3.7);
 }
 
 function addLesson(assets, name, { colour, say }, lesson) {

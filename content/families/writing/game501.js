@@ -28,11 +28,11 @@ export default function (assets) {
 /** The list puts this a little below its item's middle, so the lower margin is the wider. */
 function letterCard(pair, example, colour) {
   return canvas(
-    480,
-    640,
-    handwriting(pair, colour, 26).scale(0.7).at(240, 40, [0.5, 0]),
-    example.picture(300, 210).at(240, 372),
-    lettering(example.english, { size: 76, fullLine: true }).within(440, 100).at(240, 520),
+    420,
+    560,
+    handwriting(pair, colour, 26).scale(0.7).at(210, 0, [0.5, 0]),
+    example.picture(300, 210).at(210, 332),
+    lettering(example.english, { size: 76, fullLine: true }).within(410, 100).at(210, 480),
   );
 }
 

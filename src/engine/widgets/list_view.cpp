@@ -41,7 +41,6 @@ Layout* ListView::addItem(Size itemSize) {
 }
 
 void ListView::whenInView(const Layout* item, std::function<void()> fill) {
-  if (isInView(*item)) return fill();
   unfilled_.push_back({item, std::move(fill)});
 }
 

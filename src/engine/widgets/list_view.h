@@ -18,8 +18,8 @@ class ListView : public Widget {
 
   /// Appends an empty item. Buttons added to it light up while it is pressed.
   Layout* addItem(Size size);
-  /// Calls `fill` once, as soon as the item is in view. A long list then loads only the pictures that are
-  /// seen.
+  /// Calls `fill` once, at the first jump or frame that has the item in view. A long list then loads only the
+  /// pictures that are seen.
   void whenInView(const Layout* item, std::function<void()> fill);
   /// Brings an item as near to the middle as the ends allow. An index that is not there is ignored.
   void jumpToItem(int index);

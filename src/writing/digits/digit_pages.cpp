@@ -101,6 +101,7 @@ GameSence10RecordDetail::GameSence10RecordDetail(int recordId)
         addListRow(list, {"game10recorddetail_listitem.png", "game10recorddetail_listitem_light.png"});
     list->whenInView(item, [item, row] { fillDetailItem(item, row); });
   }
+  list->jumpToItem(0);
   list->onSelect([rows](int index) { audio().playEffect(digitVoice(digitOf(rows[index]))); });
 }
 
