@@ -27,6 +27,8 @@ struct FrameAnimation {
   float secondsPerFrame;
   Scale scale;
   int z = 3;
+
+  constexpr float seconds() const { return static_cast<float>(count) * secondsPerFrame; }
 };
 
 /// Plays the frames on a new sprite, which then removes itself.

@@ -22,6 +22,10 @@ constexpr Transition pageSlide(int step) {
   return step < 0 ? Transition::SlideInFromLeft : Transition::SlideInFromRight;
 }
 
+constexpr Transition pageTurn(int step) {
+  return step < 0 ? Transition::PageTurnBackward : Transition::PageTurnForward;
+}
+
 /// The neighbour of `number` in the ring of the numbers from 1 to `count`.
 constexpr int wrappedStep(int number, int step, int count) {
   return (number - 1 + step + count) % count + 1;

@@ -60,7 +60,7 @@ void BitmapLabel::draw(const DrawContext& context) const {
   for (const Glyph* glyph : shown_) {
     const Vec2 corner{pen + glyph->offset.x, lineHeight_ - glyph->offset.y - glyph->source.height};
     context.canvas.drawTexture(*sheet_, glyph->source, context.toView * Transform::translation(corner),
-                               kWhite.faded(context.opacity));
+                               tint_.faded(context.opacity));
     pen += glyph->advance;
   }
 }

@@ -13,6 +13,9 @@ class BitmapLabel : public TextNode {
  public:
   BitmapLabel(std::string text, std::string_view fontFile);
 
+  /// Multiplies the font's colours.
+  void setTint(Color tint) { tint_ = tint; }
+
  private:
   struct Glyph {
     Rect source;
@@ -26,6 +29,7 @@ class BitmapLabel : public TextNode {
   void draw(const DrawContext& context) const override;
 
   TexturePtr sheet_;
+  Color tint_ = kWhite;
   float lineHeight_ = 0;
   std::map<char32_t, Glyph> glyphs_;
   std::vector<const Glyph*> shown_;
