@@ -73,16 +73,19 @@ double residentMegabytes() {
   return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
-/// Opens every scene, and gives the time that each took to build.
+/// Opens every scene, and gives the time that each took to build, with the pictures of its first frame
+/// decoded.
 std::vector<Sample> visitEveryScene(Driver& driver) {
+  BlindCanvas canvas;
   std::vector<Sample> builds;
   for (const SceneClass& sceneClass : SceneIndex::all().classes()) {
     for (const auto& arguments : sceneClass.openings) {
       driver.open(std::make_unique<Scene>("Nothing"));  // Empties the caches.
-      ScenePtr scene;
-      builds.push_back(
-          {millisecondsOf([&] { scene = sceneClass.create(arguments); }), openLine(sceneClass, arguments)});
-      driver.open(std::move(scene));
+      const double milliseconds = millisecondsOf([&] {
+        driver.open(sceneClass.create(arguments));
+        director().draw(canvas);
+      });
+      builds.push_back({milliseconds, openLine(sceneClass, arguments)});
       driver.wait(0.5);
     }
   }
@@ -105,7 +108,11 @@ void timeFrames(Driver& driver, const SceneClass& sceneClass, std::span<const in
                 std::vector<Sample>& frames) {
   BlindCanvas canvas;
   Vec2 point;
-  driver.open(sceneClass.create(arguments));
+  const auto open = [&] {
+    driver.open(sceneClass.create(arguments));
+    director().draw(canvas);
+  };
+  open();
   for (int frame = 0; frame < 400; ++frame) {
     const double milliseconds = millisecondsOf([&] {
       if (frame % 20 == 10) director().touchBegan(0, point = {rng().between(0, 800), rng().between(0, 380)});
@@ -114,7 +121,7 @@ void timeFrames(Driver& driver, const SceneClass& sceneClass, std::span<const in
       director().draw(canvas);
     });
     if (director().isChangingScene() || driver.scene() != sceneClass.name) {
-      driver.open(sceneClass.create(arguments));
+      open();
     } else {
       frames.push_back({milliseconds, openLine(sceneClass, arguments)});
     }

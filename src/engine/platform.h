@@ -19,6 +19,8 @@ class ImageCodec {
 
   /// Reads a PNG or JPEG file. May be called from any thread.
   virtual std::optional<Image> decode(const std::string& path) const = 0;
+  /// The size without decoding, where that is easy to tell and the file looks whole.
+  virtual std::optional<Size> peekSize(const std::string& path) const = 0;
   /// False unless the whole file was written.
   virtual bool writePng(const Image& image, const std::string& path) const = 0;
 };

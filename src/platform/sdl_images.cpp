@@ -26,6 +26,17 @@ std::optional<Image> SdlImages::decode(const std::string& path) const {
   return surface ? copyPixels(*surface) : std::nullopt;
 }
 
+std::optional<Size> SdlImages::peekSize(const std::string& path) const {
+  // A PNG begins with a chunk that holds its width and height, and ends with one named IEND and its checksum.
+  const Handle<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(path.c_str(), "rb"));
+  if (!file || !IMG_isPNG(file.get())) return std::nullopt;
+  SDL_RWseek(file.get(), 16, RW_SEEK_SET);
+  const Size size{SDL_ReadBE32(file.get()), SDL_ReadBE32(file.get())};
+  SDL_RWseek(file.get(), -8, RW_SEEK_END);
+  if (SDL_ReadLE32(file.get()) != SDL_FOURCC('I', 'E', 'N', 'D')) return std::nullopt;
+  return size;
+}
+
 bool SdlImages::writePng(const Image& image, const std::string& path) const {
   // The surface only borrows the pixels, and is only read.
   const SurfaceHandle surface(

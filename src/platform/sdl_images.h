@@ -12,6 +12,7 @@ class SdlImages : public ImageCodec {
   ~SdlImages() override;
 
   std::optional<Image> decode(const std::string& path) const override;
+  std::optional<Size> peekSize(const std::string& path) const override;
   bool writePng(const Image& image, const std::string& path) const override;
 };
 

@@ -9,6 +9,8 @@
 
 namespace park {
 
+class PendingImage;
+
 /// A named picture that can be drawn. It is always filtered smoothly.
 class Texture {
  public:
@@ -17,19 +19,27 @@ class Texture {
     virtual ~Upload() = default;
   };
 
-  Texture(std::string name, Image image) : name_(std::move(name)), image_(std::move(image)) {}
+  Texture(std::string name, Image image)
+      : name_(std::move(name)), size_(image.width, image.height), image_(std::move(image)) {}
+  /// A scene can be laid out from the size while the pixels are still being decoded.
+  Texture(std::string name, Size size, std::shared_ptr<const PendingImage> pending)
+      : name_(std::move(name)), size_(size), pending_(std::move(pending)) {}
 
   const std::string& name() const { return name_; }
-  const Image& image() const { return image_; }
-  Size size() const { return {image_.width, image_.height}; }
+  Size size() const { return size_; }
+  bool isDecoded() const;
+  /// Waits for the pixels if need be.
+  const Image& image() const;
   /// True for a picture that is missing or does not decode.
-  bool isEmpty() const { return image_.pixels.empty(); }
+  bool isEmpty() const { return image().pixels.empty(); }
 
   std::unique_ptr<Upload>& upload() const { return upload_; }
 
  private:
   std::string name_;
+  Size size_;
   Image image_;
+  std::shared_ptr<const PendingImage> pending_;
   mutable std::unique_ptr<Upload> upload_;
 };
 

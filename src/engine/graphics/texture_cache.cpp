@@ -10,27 +10,25 @@ TexturePtr texture(std::string_view name) {
 }
 
 TexturePtr TextureCache::get(std::string_view name) {
-  if (const auto found = entries_.find(name); found != entries_.end()) return found->second.texture;
-  return insert(std::string(name), codec_.decode(assets_.path(name))).texture;
+  return entry(name).texture;
 }
 
-void TextureCache::preload(std::string name, std::function<void()> done) {
-  auto image = decoders_.decode(assets_.path(name));
-  preloads_.push_back({std::move(name), std::move(image), std::move(done)});
+void TextureCache::preload(std::string_view name, std::function<void()> done) {
+  Entry& loaded = entry(name);
+  loaded.preloaded = true;
+  preloads_.push_back({loaded.texture, std::move(done)});
 }
 
 void TextureCache::deliverPreloads() {
-  while (!preloads_.empty() &&
-         preloads_.front().image.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    Preload preload = std::move(preloads_.front());
+  while (!preloads_.empty() && preloads_.front().texture->isDecoded()) {
+    const Preload preload = std::move(preloads_.front());
     preloads_.pop_front();
-    insert(preload.name, preload.image.get()).preloaded = true;
     preload.done();
   }
 }
 
 void TextureCache::awaitPreloads() const {
-  for (const Preload& preload : preloads_) preload.image.wait();
+  for (const Preload& preload : preloads_) preload.texture->image();
 }
 
 void TextureCache::releaseUnused() {
@@ -39,11 +37,22 @@ void TextureCache::releaseUnused() {
   });
 }
 
-TextureCache::Entry& TextureCache::insert(const std::string& name, std::optional<Image> image) {
+TextureCache::Entry& TextureCache::entry(std::string_view name) {
+  if (const auto found = entries_.find(name); found != entries_.end()) return found->second;
+  const std::string key(name);
+  return entries_[key] = {load(key)};
+}
+
+TexturePtr TextureCache::load(const std::string& name) {
+  const std::string path = assets_.path(name);
+  if (const std::optional<Size> size = codec_.peekSize(path)) {
+    auto pending = std::make_shared<PendingImage>(codec_, path);
+    decoders_.enqueue(pending);
+    return std::make_shared<Texture>(name, *size, std::move(pending));
+  }
+  std::optional<Image> image = codec_.decode(path);
   if (!image) assets_.noteMissing(name);
-  Entry& entry = entries_[name];
-  if (!entry.texture) entry.texture = std::make_shared<Texture>(name, std::move(image).value_or(Image{}));
-  return entry;
+  return std::make_shared<Texture>(name, std::move(image).value_or(Image{}));
 }
 
 }  // namespace park

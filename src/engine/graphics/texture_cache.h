@@ -2,13 +2,11 @@
 
 #include <deque>
 #include <functional>
-#include <future>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "engine/graphics/decoder_pool.h"
+#include "engine/graphics/pending_image.h"
 #include "engine/graphics/texture.h"
 
 namespace park {
@@ -17,15 +15,16 @@ class Assets;
 
 class TextureCache {
  public:
-  TextureCache(Assets& assets, const ImageCodec& codec) : assets_(assets), codec_(codec), decoders_(codec) {}
+  TextureCache(Assets& assets, const ImageCodec& codec) : assets_(assets), codec_(codec) {}
 
-  /// Loads on a miss. A picture that cannot be read is noted and gives an empty texture.
+  /// Loads on a miss, with the decoding in the background. A picture that cannot be read is noted and gives
+  /// an empty texture.
   TexturePtr get(std::string_view name);
 
   /// Decodes in the background and keeps the picture for good. `done` runs on the main thread, in the order
   /// of the requests, whether or not the picture could be read.
-  void preload(std::string name, std::function<void()> done);
-  /// Takes in the pictures that have been decoded, and calls their completions.
+  void preload(std::string_view name, std::function<void()> done);
+  /// Calls the completions of the pictures that have been decoded.
   void deliverPreloads();
   /// Blocks until the background work has ended, which makes a simulated run repeatable.
   void awaitPreloads() const;
@@ -39,12 +38,12 @@ class TextureCache {
     bool preloaded = false;
   };
   struct Preload {
-    std::string name;
-    std::future<std::optional<Image>> image;
+    TexturePtr texture;
     std::function<void()> done;
   };
 
-  Entry& insert(const std::string& name, std::optional<Image> image);
+  Entry& entry(std::string_view name);
+  TexturePtr load(const std::string& name);
 
   Assets& assets_;
   const ImageCodec& codec_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/list_gate.h"
-#include "engine/core/time.h"
 
 namespace park {
 namespace {
@@ -34,27 +33,19 @@ CardBrowser::CardBrowser(const CardTopic& topic, int itemNo, bool isAutoPlay)
 
   playObjVoice(card_, topic.greeting);
   schedule(kAutoPlayTickSeconds, [this] { autoPlayTick(); });
-  schedule(kFrameSeconds, [this] { addThumbnailsInView(); });
 }
 
 void CardBrowser::addList() {
   list_ = add(std::make_unique<ListView>(kListSize, kListMargin), percent(50, 13));
   const std::string pressedPicture = own("gate_listbg_light.png");
   const ListRow row{own("gate_listbg.png"), pressedPicture, topic_.itemScale};
-  for (int card = 1; card <= topic_.cards; ++card) bareItems_.push_back({card, addListRow(list_, row)});
+  for (int card = 1; card <= topic_.cards; ++card) {
+    Layout* const item = addListRow(list_, row);
+    const Vec2 place = item->size().percent(50, topic_.thumbnailY);
+    item->addSprite(own("obj_", card, ".png"), place, {.scale = topic_.thumbnailScale});
+  }
   list_->jumpToItem(card_ - 1);
   list_->onSelect([this](int index) { showDialog(index + 1); });
-  addThumbnailsInView();
-}
-
-void CardBrowser::addThumbnailsInView() {
-  const auto inView = [](const BareItem& bare) { return bare.item->viewBox().intersects(kView); };
-  for (const BareItem& bare : bareItems_) {
-    if (!inView(bare)) continue;
-    const Vec2 place = bare.item->size().percent(50, topic_.thumbnailY);
-    bare.item->addSprite(own("obj_", bare.card, ".png"), place, {.scale = topic_.thumbnailScale});
-  }
-  std::erase_if(bareItems_, inView);
 }
 
 void CardBrowser::addPanel() {

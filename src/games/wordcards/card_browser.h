@@ -22,8 +22,6 @@ class CardBrowser : public Screen {
   void addList();
   void addPanel();
   void addButtons();
-  /// A thumbnail is loaded only as it comes into view, so that a large topic opens as fast as a small one.
-  void addThumbnailsInView();
 
   void touchBegan(const Touch& touch) override;
   void keyback() override;
@@ -49,11 +47,6 @@ class CardBrowser : public Screen {
   std::string own(const auto&... parts) const { return concat("game", topic_.family, '_', parts...); }
   std::string playButtonPicture() const;
 
-  struct BareItem {
-    int card;
-    Layout* item;
-  };
-
   const CardTopic& topic_;
   int card_;
   bool isAutoPlay_;
@@ -61,8 +54,6 @@ class CardBrowser : public Screen {
   std::size_t autoPlayStep_ = 0;
 
   ListView* list_ = nullptr;
-  /// The list's items that have no thumbnail yet.
-  std::vector<BareItem> bareItems_;
   Sprite* picture_ = nullptr;
   /// Null where the layout has no pinyin.
   Label* pinyin_ = nullptr;

@@ -1,0 +1,36 @@
+#include "engine/graphics/pending_image.h"
+
+#include <algorithm>
+
+#include "engine/platform.h"
+
+namespace park {
+
+PendingImage::PendingImage(const ImageCodec& codec, std::string path)
+    : image_(std::async(std::launch::deferred,
+                        [&codec, path = std::move(path)] { return codec.decode(path).value_or(Image{}); })) {}
+
+DecoderPool::DecoderPool() {
+  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, 4U);
+  for (unsigned i = 0; i < count; ++i)
+    threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+}
+
+void DecoderPool::enqueue(std::weak_ptr<const PendingImage> image) {
+  const std::scoped_lock lock(mutex_);
+  queue_.push_back(std::move(image));
+  queued_.notify_one();
+}
+
+void DecoderPool::work(const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  while (queued_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
+    const std::weak_ptr<const PendingImage> next = std::move(queue_.front());
+    queue_.pop_front();
+    lock.unlock();
+    if (const auto image = next.lock()) image->get();
+    lock.lock();
+  }
+}
+
+}  // namespace park
