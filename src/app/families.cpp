@@ -11,6 +11,7 @@
 #include "games/physics/orchard/orchard_sence.h"
 #include "games/physics/platformer/platformer_sence.h"
 #include "games/physics/runner/runner_sence.h"
+#include "games/puzzles/gate_grids.h"
 #include "games/wordcards/card_browser.h"
 #include "writing/characters/character_cards.h"
 #include "writing/digits/digit_hub.h"
@@ -38,6 +39,10 @@ const std::vector<Family>& families() {
       // Quick-play challenges
 
       // Level puzzles
+      {1, "Line loop", [] { return Game1GateSence::createScene(1, true); }},
+      {2, "Card memory", [] { return Game2GateSence::createScene(1, true); }},
+      {3, "Ring towers", [] { return Game3GateSence::createScene(1, true); }},
+      {4, "Polyomino fill", [] { return Game4GateSence::createScene(pageOfNextGate(4, 12, 24), true); }},
 
       // Physics games: arcade
 
