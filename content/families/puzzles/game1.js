@@ -43,7 +43,7 @@ const PLANET = circle(POINT_SIZE, 'white').with(ball(POINT_SIZE - 10, 'blue'), s
 export default function (assets) {
   assets.picture(
     'game1_gatebg.png',
-    scenery('night', { seed: 14, props: [] }).with(banner('星星连线', 'purple').at(400, 52)),
+    scenery('night', { seed: 14, props: [] }).with(banner('连线成环', 'purple').at(400, 52)),
   );
   assets.picture('game1_gate_open.png', darkGateIcon('purple', 156, 144));
   assets.picture('game1_gate_close.png', lockedGateIcon({ width: 156, height: 144 }));

@@ -35,7 +35,7 @@ export default function (assets) {
   assets.picture(
     'game2_gatebg.png',
     scenery('candy', { seed: 2, props: ['cupcake', 'shortcake'] }).with(
-      banner('记忆翻翻牌', 'pink', { width: 400 }).at(400, 70),
+      banner('过目不忘', 'pink', { width: 400 }).at(400, 70),
     ),
   );
   assets.picture('game2_gate_open.png', gateWithCards(darkGateIcon('pink', 120)));

@@ -1,4 +1,4 @@
-// The ring towers, on a lawn.
+// The ring towers, in the hills.
 import {
   banner,
   canvas,
@@ -82,7 +82,7 @@ function gateWithRings(front) {
 
 function gateBackground() {
   return scenery('mountains', { seed: 3, props: [] }).with(
-    banner('彩虹套圈塔', 'orange', { width: 400 }).at(416, 54),
+    banner('圆环叠塔', 'orange', { width: 400 }).at(416, 54),
     grounded(toy([7, 6, 5, 4, 3, 2, 1], 112, 130).scale(1.7), 120, 430),
     grounded(icon('teddy-bear', 130), 700, 440),
   );
