@@ -11,6 +11,11 @@
 #include "games/physics/orchard/orchard_sence.h"
 #include "games/physics/platformer/platformer_sence.h"
 #include "games/physics/runner/runner_sence.h"
+#include "games/picture_puzzles/block_shift/game514.h"
+#include "games/picture_puzzles/jigsaw/game201.h"
+#include "games/picture_puzzles/jigsaw/game405.h"
+#include "games/picture_puzzles/jigsaw/game510.h"
+#include "games/picture_puzzles/tile_swap/game513.h"
 #include "games/puzzles/gate_grids.h"
 #include "games/wordcards/card_browser.h"
 #include "writing/characters/character_cards.h"
@@ -22,7 +27,7 @@ namespace park {
 namespace {
 
 /// A page or item that a family has stored. Its scene clamps it to what there is.
-[[maybe_unused]] int stored(std::string_view key) {
+int stored(std::string_view key) {
   return settings().getInt(key, 1);
 }
 
@@ -52,6 +57,11 @@ const std::vector<Family>& families() {
       {410, "Fruit platformer", [] { return Game410GateSence::createScene(stored("itemId_game410")); }},
 
       // Picture puzzles
+      {201, "Jigsaws of shaped pieces", [] { return Game201GateSence::createScene(1, true); }},
+      {405, "Jigsaw cards", [] { return Game405GateSence::createScene(1, true); }},
+      {510, "Framed jigsaws", [] { return Game510GateSence::createScene(stored("pageNo_game510"), true); }},
+      {513, "Tile swap", [] { return Game513GateSence::createScene(1, true); }},
+      {514, "Block shifting", [] { return Game514GateSence::createScene(1, true); }},
 
       // Matching
 

@@ -3,7 +3,10 @@
 namespace park {
 
 PictureGrid::PictureGrid(const Sprite& board, int columns, int rows)
-    : box_(board.boundingBox()), scale_(board.scale()), cellPixels_(board.size().width / columns, board.size().height / rows), columns_(columns) {}
+    : box_(board.boundingBox()),
+      scale_(board.scale()),
+      cellPixels_(board.size().width / columns, board.size().height / rows),
+      columns_(columns) {}
 
 Vec2 PictureGrid::centreOf(int cell) const {
   const int column = cell % columns_;

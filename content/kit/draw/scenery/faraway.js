@@ -1,10 +1,10 @@
 // Water, sand, streets, the heights and make-believe. See scenery.js for what a theme is.
 import { cycle } from '../../lists.js';
-import { BRIGHT, darken, lighten, mix, tone } from '../colour.js';
+import { BRIGHT, darken, lighten, mix } from '../colour.js';
 import { canvas } from '../drawing.js';
 import { icon } from '../icons.js';
 import { fade } from '../markup.js';
-import { circle, ellipse, haze, line, path, polygon, rect } from '../shapes.js';
+import { circle, ellipse, haze, path, polygon, rect } from '../shapes.js';
 import * as things from './things.js';
 
 const PASTELS = ['#ffab91', '#ffd771', '#8fd6c4', '#8fc1f2', '#c9abf2', '#ffa9c9'];
@@ -151,20 +151,11 @@ export const sky = {
   props: [],
   draw(sheet) {
     const tint = sheet.chooseColour(['#d3ebff', '#e6defc']);
-    const airship = (size, colour) =>
-      canvas(
-        80,
-        112,
-        line('M28 80L33 100M52 80L47 100', 'brown', 1.5),
-        path('M28 84C-26 30 16 0 40 0C64 0 106 30 52 84Z', [tone(colour).light, colour]),
-        path('M35 84C12 30 28 0 40 0C52 0 68 30 45 84Z', '#fffaf0'),
-        rect(20, 14, 'brown', { radius: 4 }).on(40, 112),
-      ).fit(size);
     const colours = sheet.random.shuffle(BRIGHT);
     return [
       things.rainbow(440).opacity(0.7).on(sheet.side(-150), sheet.horizon),
-      airship(120, colours[0]).at(sheet.side(64), 230),
-      airship(58, colours[1]).at(sheet.side(-80), 160),
+      things.hotAirBalloon(120, colours[0]).at(sheet.side(64), 230),
+      things.hotAirBalloon(58, colours[1]).at(sheet.side(-80), 160),
       sheet.billows(sheet.horizon - 10, 110, tint),
       sheet.billows(sheet.depth(0.5), 96, lighten(tint, 0.6)),
       sheet.billows(sheet.depth(1.1), 84, 'white'),

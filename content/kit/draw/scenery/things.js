@@ -250,6 +250,17 @@ export function planet(size, colour, { ring = false } = {}) {
     .scale(size / 100);
 }
 
+export function hotAirBalloon(height, colour) {
+  return canvas(
+    80,
+    112,
+    line('M28 80L33 100M52 80L47 100', 'brown', 1.5),
+    path('M28 84C-26 30 16 0 40 0C64 0 106 30 52 84Z', [tone(colour).light, colour]),
+    path('M35 84C12 30 28 0 40 0C52 0 68 30 45 84Z', '#fffaf0'),
+    rect(20, 14, 'brown', { radius: 4 }).on(40, 112),
+  ).fit(height);
+}
+
 export function lollipop(height, colour = 'pink') {
   const swirl = line(
     'M40 40a5 5 0 0 1 10 0a12 12 0 0 1 -24 0a19 19 0 0 1 38 0a26 26 0 0 1 -52 0',

@@ -5,7 +5,8 @@
 
 namespace park {
 
-/// Nine rows of nine blocks. Rows count from 0 at the top, columns from 0 at the left. A block is its kind: 1 to 8, or 0 for an empty cell.
+/// Nine rows of nine blocks. Rows count from 0 at the top, columns from 0 at the left. A block is its kind: 1
+/// to 8, or 0 for an empty cell.
 class BlockBoard {
  public:
   static constexpr int kSide = 9;
@@ -26,7 +27,8 @@ class BlockBoard {
   bool operator==(const BlockBoard&) const = default;
 
   int kindAt(Cell cell) const { return kinds_[cell.row][cell.column]; }
-  /// Moves the whole column or row of a cell by one. The block pushed out at one end comes back in at the other.
+  /// Moves the whole column or row of a cell by one. The block pushed out at one end comes back in at the
+  /// other.
   void shift(Cell cell, Direction direction);
 
  private:

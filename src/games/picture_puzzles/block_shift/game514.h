@@ -11,7 +11,8 @@ struct Game514GateSence {
   static ScenePtr createScene(int page, bool changeBgMusic);
 };
 
-/// The child copies the pattern of a small board onto a large one. A tap on a cell brings up four arrows, which push its whole row or column round by one.
+/// The child copies the pattern of a small board onto a large one. A tap on a cell brings up four arrows,
+/// which push its whole row or column round by one.
 class GameSence514 : public TimedFrame {
  public:
   static ScenePtr createScene(int id) { return std::make_unique<GameSence514>(id); }

@@ -7,7 +7,8 @@ namespace park {
 namespace {
 
 constexpr int kPieces = 4;
-constexpr std::array<Vec2, kPieces> kStarts{percent(80, 55), percent(60, 25), percent(80, 25), percent(60, 55)};
+constexpr std::array<Vec2, kPieces> kStarts{percent(80, 55), percent(60, 25), percent(80, 25),
+                                            percent(60, 55)};
 
 std::string wholePicture(int id) {
   return concat("game201_obj", id, ".png");
@@ -37,14 +38,20 @@ const GalleryStyle kShapedGallery{
     .backTransition = Transition::Fade,
     .play = [](int id) { return GameSence201::createScene(id, kPieces, true); }};
 
-const JigsawStyle kShapedJigsaw{
-    .gallery = kShapedGallery,
-    .openGallery = &Game201GateSence::createScene,
-    .play = &GameSence201::createScene,
-    .previous = {"game201_btn_prev.png", percent(7, 13)},
-    .next = {"game201_btn_next.png", percent(93, 13)},
-    .sounds = {.pick = "game201_ef_get.mp3", .snap = "game201_ef_right.mp3", .miss = "game201_ef_down.mp3", .finish = "game201_ef_finish.mp3", .praise = "game201_ef_nizhenbang.mp3"},
-    .finish = {.place = percent(34.2f, 42.3f), .secondsPerBurstFrame = 0.25f, .slideSeconds = 1.5f, .pulses = false}};
+const JigsawStyle kShapedJigsaw{.gallery = kShapedGallery,
+                                .openGallery = &Game201GateSence::createScene,
+                                .play = &GameSence201::createScene,
+                                .previous = {"game201_btn_prev.png", percent(7, 13)},
+                                .next = {"game201_btn_next.png", percent(93, 13)},
+                                .sounds = {.pick = "game201_ef_get.mp3",
+                                           .snap = "game201_ef_right.mp3",
+                                           .miss = "game201_ef_down.mp3",
+                                           .finish = "game201_ef_finish.mp3",
+                                           .praise = "game201_ef_nizhenbang.mp3"},
+                                .finish = {.place = percent(34.2f, 42.3f),
+                                           .secondsPerBurstFrame = 0.25f,
+                                           .slideSeconds = 1.5f,
+                                           .pulses = false}};
 
 }  // namespace
 
@@ -56,7 +63,8 @@ ScenePtr GameSence201::createScene(int id, int pieces, bool changeBgMusic) {
   return std::make_unique<GameSence201>(id, std::clamp(pieces, 1, kPieces), changeBgMusic);
 }
 
-GameSence201::GameSence201(int id, int pieces, bool changeBgMusic) : Jigsaw(kShapedJigsaw, id, changeBgMusic) {
+GameSence201::GameSence201(int id, int pieces, bool changeBgMusic)
+    : Jigsaw(kShapedJigsaw, id, changeBgMusic) {
   addBgSprites(pieces);
   addMoveSprites(pieces);
 }

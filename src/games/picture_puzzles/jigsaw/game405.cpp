@@ -18,17 +18,18 @@ const PieceCountGalleryStyle kCardGallery{
     .choices = {{"game405_gate_btn1.png", 46, 4}, {"game405_gate_btn3.png", 32, 9}},
     .play = &GameSence405::createScene};
 
-const GridJigsawStyle kCardJigsaw{
-    .jigsaw = {.gallery = kCardGallery.gallery,
-               .openGallery = &Game405GateSence::createScene,
-               .play = &GameSence405::createScene,
-               .previous = {"game405_game_btn_prev.png", percent(5, 10)},
-               .next = {"game405_game_btn_next.png", percent(95, 10)},
-               .buttons = {.scale = 0.9f},
-               .sounds = {.snap = "game405_right.mp3", .finish = "game405_finish.mp3", .praise = "game405_nizhenbang.mp3"},
-               .finish = {.place = percent(25, 40)}},
-    .extension = ".png",
-    .slots = {{{450, 650}, {260, 120}}, {{450, 550, 650}, {290, 190, 90}}}};
+const GridJigsawStyle kCardJigsaw{.jigsaw = {.gallery = kCardGallery.gallery,
+                                             .openGallery = &Game405GateSence::createScene,
+                                             .play = &GameSence405::createScene,
+                                             .previous = {"game405_game_btn_prev.png", percent(5, 10)},
+                                             .next = {"game405_game_btn_next.png", percent(95, 10)},
+                                             .buttons = {.scale = 0.9f},
+                                             .sounds = {.snap = "game405_right.mp3",
+                                                        .finish = "game405_finish.mp3",
+                                                        .praise = "game405_nizhenbang.mp3"},
+                                             .finish = {.place = percent(25, 40)}},
+                                  .extension = ".png",
+                                  .slots = {{{450, 650}, {260, 120}}, {{450, 550, 650}, {290, 190, 90}}}};
 
 }  // namespace
 

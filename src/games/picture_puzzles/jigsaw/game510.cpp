@@ -23,22 +23,28 @@ const PieceCountGalleryStyle kFramedGallery{
                 .buttonInset = 10},
     .panelScale = {0.9f, 0.95f},
     .buttonScale = 0.7f,
-    .choices = {{"game510_gate_btn1.png", 48, 4}, {"game510_gate_btn2.png", 38, 9}, {"game510_gate_btn3.png", 28, 16}},
+    .choices = {{"game510_gate_btn1.png", 48, 4},
+                {"game510_gate_btn2.png", 38, 9},
+                {"game510_gate_btn3.png", 28, 16}},
     .play = &GameSence510::createScene};
 
-const GridJigsawStyle kFramedJigsaw{
-    .jigsaw = {.gallery = kFramedGallery.gallery,
-               .openGallery = &Game510GateSence::createScene,
-               .play = &GameSence510::createScene,
-               .previous = {"tumblekin_btn_prev.png", percent(10, 40)},
-               .next = {"tumblekin_btn_next.png", percent(90, 40)},
-               .buttons = {.scale = 0.9f, .visible = false},
-               .sounds = {.pick = "ef_btn.mp3", .snap = "game510_right.mp3", .finish = "game510_finish.mp3", .praise = "game510_nizhenbang.mp3"},
-               .carriedZ = 3,
-               .finish = {.place = percent(25, 40)}},
-    .extension = ".jpg",
-    .frame = kFrame,
-    .slots = {{{470, 670}, {270, 100}}, {{450, 570, 690}, {310, 190, 70}}, {{450, 535, 620, 705}, {315, 230, 145, 60}}}};
+const GridJigsawStyle kFramedJigsaw{.jigsaw = {.gallery = kFramedGallery.gallery,
+                                               .openGallery = &Game510GateSence::createScene,
+                                               .play = &GameSence510::createScene,
+                                               .previous = {"tumblekin_btn_prev.png", percent(10, 40)},
+                                               .next = {"tumblekin_btn_next.png", percent(90, 40)},
+                                               .buttons = {.scale = 0.9f, .visible = false},
+                                               .sounds = {.pick = "ef_btn.mp3",
+                                                          .snap = "game510_right.mp3",
+                                                          .finish = "game510_finish.mp3",
+                                                          .praise = "game510_nizhenbang.mp3"},
+                                               .carriedZ = 3,
+                                               .finish = {.place = percent(25, 40)}},
+                                    .extension = ".jpg",
+                                    .frame = kFrame,
+                                    .slots = {{{470, 670}, {270, 100}},
+                                              {{450, 570, 690}, {310, 190, 70}},
+                                              {{450, 535, 620, 705}, {315, 230, 145, 60}}}};
 
 }  // namespace
 

@@ -19,7 +19,9 @@ void playIfAny(std::string_view sound) {
 }  // namespace
 
 Jigsaw::Jigsaw(const JigsawStyle& style, int id, bool changeBgMusic)
-    : Screen(concat("GameSence", style.gallery.family)), style_(style), id_(std::clamp(id, 1, style.gallery.pictures)) {
+    : Screen(concat("GameSence", style.gallery.family)),
+      style_(style),
+      id_(std::clamp(id, 1, style.gallery.pictures)) {
   if (changeBgMusic) startMusic({concat("bgmusic_game", style.gallery.family, ".mp3")});
   addBackground(concat("game", style.gallery.family, "_gamebg.png"));
   backSprite_ = addSprite(style.gallery.backButton, kBackButtonPlace);
@@ -84,7 +86,8 @@ void Jigsaw::keyback() {
 void Jigsaw::turnTo(int step) {
   playClick();
   const int id = wrappedStep(id_, step, style_.gallery.pictures);
-  replaceScene(style_.play(id, static_cast<int>(pieces_.size()), false), step < 0 ? Transition::PageTurnBackward : Transition::PageTurnForward);
+  replaceScene(style_.play(id, static_cast<int>(pieces_.size()), false),
+               step < 0 ? Transition::PageTurnBackward : Transition::PageTurnForward);
 }
 
 void Jigsaw::tick() {
@@ -96,14 +99,16 @@ void Jigsaw::tick() {
 void Jigsaw::playAnim() {
   playIfAny(style_.sounds.finish);
   Sprite* const burst = addSprite("bigboom_1.png", style_.finish.place);
-  burst->run(sequence({animate(numberedFrames("bigboom_", 3), style_.finish.secondsPerBurstFrame), call([this] { actionAnimFinishCallback(); }), removeSelf()}));
+  burst->run(sequence({animate(numberedFrames("bigboom_", 3), style_.finish.secondsPerBurstFrame),
+                       call([this] { actionAnimFinishCallback(); }), removeSelf()}));
 }
 
 void Jigsaw::actionAnimFinishCallback() {
   playIfAny(style_.sounds.praise);
   Node* const picture = addFinishedPicture(style_.finish.place);
   const Vec2 middle{kViewCentre.x, style_.finish.place.y};
-  picture->run(sequence({moveTo(style_.finish.slideSeconds, middle), call([this, picture] { actionMoveFinishCallback(picture); })}));
+  picture->run(sequence({moveTo(style_.finish.slideSeconds, middle),
+                         call([this, picture] { actionMoveFinishCallback(picture); })}));
 }
 
 void Jigsaw::actionMoveFinishCallback(Node* picture) {

@@ -48,12 +48,15 @@ struct JigsawStyle {
   Finish finish;
 };
 
-/// The child drags loose pieces onto a pale guide, where each snaps into its own place. When all are home they vanish in a burst and the whole picture glides to the middle. Two buttons lead to the neighbouring pictures.
+/// The child drags loose pieces onto a pale guide, where each snaps into its own place. When all are home
+/// they vanish in a burst and the whole picture glides to the middle. Two buttons lead to the neighbouring
+/// pictures.
 ///
 /// A subclass adds the guide and the pieces.
 class Jigsaw : public Screen {
  protected:
-  /// The style must outlive the scene. A picture that the family does not have becomes the nearest one that it has.
+  /// The style must outlive the scene. A picture that the family does not have becomes the nearest one that
+  /// it has.
   Jigsaw(const JigsawStyle& style, int id, bool changeBgMusic);
 
   int id() const { return id_; }

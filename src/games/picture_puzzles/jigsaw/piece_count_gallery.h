@@ -23,7 +23,8 @@ struct PieceCountGalleryStyle {
   ScenePtr (*play)(int id, int pieces, bool changeBgMusic);
 };
 
-/// A gallery in which a tap on a picture opens a dialog: the child chooses into how many pieces it is to be cut, or closes the dialog again.
+/// A gallery in which a tap on a picture opens a dialog: the child chooses into how many pieces it is to be
+/// cut, or closes the dialog again.
 class PieceCountGallery : public Gallery {
  public:
   /// The style must outlive the scene.

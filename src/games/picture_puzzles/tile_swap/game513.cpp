@@ -13,33 +13,31 @@ constexpr int kMemoriseWarning = 10;
 constexpr Vec2 kBoardPlace = percent(60, 40);
 constexpr float kTileScale = 0.83f;
 
-const GateGridStyle kTileSwapGates{
-    .family = 513,
-    .gates = kGates,
-    .perPage = kGates,
-    .iconScale = 0.65f,
-    .places = grid({20, 35, 50, 65, 80}, {64, 42, 20}),
-    .number = GateNumberStyle{.size = 70, .offset = {-1, 1}, .scale = 0.5f},
-    .swipes = false,
-    .musicVolume = std::nullopt,
-    .backTransition = Transition::FadeDown,
-    .play = &GameSence513::createScene};
+const GateGridStyle kTileSwapGates{.family = 513,
+                                   .gates = kGates,
+                                   .perPage = kGates,
+                                   .iconScale = 0.65f,
+                                   .places = grid({20, 35, 50, 65, 80}, {64, 42, 20}),
+                                   .number = GateNumberStyle{.size = 70, .offset = {-1, 1}, .scale = 0.5f},
+                                   .swipes = false,
+                                   .musicVolume = std::nullopt,
+                                   .backTransition = Transition::FadeDown,
+                                   .play = &GameSence513::createScene};
 
 // The whole picture takes the place of a picture of the result.
-const TimedFrameStyle kTileSwapFrame{
-    .family = 513,
-    .gates = kGates,
-    .seconds = 600,
-    .play = &GameSence513::createScene,
-    .gateList = &Game513GateSence::createScene,
-    .panel = {.backdrop = "resultbg_2.png",
-              .success = {.sound = "result_success.mp3"},
-              .finish = {.sound = "result_success.mp3"},
-              .fail = {.sound = "result_fail.mp3"},
-              .main = {"game513_game_result_back.png", percent(13, 50)},
-              .retry = {"game513_game_result_refresh.png", percent(13, 35)},
-              .next = {"game513_game_result_next.png", percent(13, 20)},
-              .buttonScale = 0.5f}};
+const TimedFrameStyle kTileSwapFrame{.family = 513,
+                                     .gates = kGates,
+                                     .seconds = 600,
+                                     .play = &GameSence513::createScene,
+                                     .gateList = &Game513GateSence::createScene,
+                                     .panel = {.backdrop = "resultbg_2.png",
+                                               .success = {.sound = "result_success.mp3"},
+                                               .finish = {.sound = "result_success.mp3"},
+                                               .fail = {.sound = "result_fail.mp3"},
+                                               .main = {"game513_game_result_back.png", percent(13, 50)},
+                                               .retry = {"game513_game_result_refresh.png", percent(13, 35)},
+                                               .next = {"game513_game_result_next.png", percent(13, 20)},
+                                               .buttonScale = 0.5f}};
 
 }  // namespace
 
@@ -61,7 +59,8 @@ void GameSence513::addControls() {
   timeLabel_ = addBadge(this, "game_time.png", timeLeft(), percent(10, 83), control);
   addBackButton();
   addSprite("game513_game_progessbg.png", percent(10, 40.6f), control);
-  bar_ = add(std::make_unique<ProgressBar>("game513_game_progess.png", ProgressBar::Fill::FromBottom), percent(10.2f, 40.8f), control);
+  bar_ = add(std::make_unique<ProgressBar>("game513_game_progess.png", ProgressBar::Fill::FromBottom),
+             percent(10.2f, 40.8f), control);
   showTimeOn(bar_);
   hint_ = addSprite("game513_game_tip1.png", percent(15, 40.8f), {.scale = 0.5f});
   startButton_ = addSprite("game513_game_start.png", percent(13, 8), {.scale = 0.5f});
@@ -87,7 +86,8 @@ void GameSence513::startGame() {
   const Sprite* const board = addSprite("game513_picbg.png", kBoardPlace, {.scale = kTileScale});
   const PictureGrid cells(*board, TileBoard::kColumns, TileBoard::kRows);
   for (int tile = 0; tile < TileBoard::kTiles; ++tile) {
-    tiles_.push_back(cells.addCell(this, wholePicture_->picture(), tile, cells.centreOf(board_.cellOf(tile))));
+    tiles_.push_back(
+        cells.addCell(this, wholePicture_->picture(), tile, cells.centreOf(board_.cellOf(tile))));
   }
   start();
 }

@@ -12,7 +12,8 @@ struct Game513GateSence {
   static ScenePtr createScene(int page, bool changeBgMusic);
 };
 
-/// The child looks at a picture for half a minute. Then it is cut into shuffled tiles, and the child restores it against the clock, tapping two tiles at a time to swap them.
+/// The child looks at a picture for half a minute. Then it is cut into shuffled tiles, and the child restores
+/// it against the clock, tapping two tiles at a time to swap them.
 class GameSence513 : public TimedFrame {
  public:
   static ScenePtr createScene(int id) { return std::make_unique<GameSence513>(id); }

@@ -1,0 +1,56 @@
+// What the picture puzzles have in common.
+import {
+  banner,
+  canvas,
+  grid,
+  labelled,
+  lettering,
+  panel,
+  rect,
+  row,
+  textButton,
+  times,
+} from '../../kit/draw.js';
+import { effect, mandarin, sequence } from '../../kit/sound/index.js';
+
+export function titled(background, title, colour, { x = 400, y = 58 } = {}) {
+  return background.with(banner(title, colour, { width: 340, height: 80 }).at(x, y));
+}
+
+/** A picture as it shows before any piece lies on it. */
+export function paled(picture) {
+  return picture.with(rect(picture.width, picture.height, '#fffaf0', { opacity: 0.66 }));
+}
+
+export function addJigsawSounds(assets, prefix) {
+  assets.sound(`${prefix}right.mp3`, sequence(effect('snap'), effect('right')));
+  assets.sound(`${prefix}finish.mp3`, effect('magic'));
+  assets.sound(`${prefix}nizhenbang.mp3`, mandarin('你真棒！'));
+}
+
+/** The buttons cover all but its heading. */
+export function pieceCountPanel(width, height, colour) {
+  return canvas(
+    width,
+    height,
+    panel(width - 50, height - 40, colour).on(width / 2, height),
+    banner('拼几块？', colour, { width, height: 88 }).from(0, 0),
+  );
+}
+
+/** Shows its cut as well as its number, for a child who cannot read. */
+export function pieceCountButton(side, colour, { width, height }) {
+  const square = rect(36 / side, 36 / side, 'white', { radius: 2 });
+  const cut = grid(
+    times(side * side, () => square),
+    side,
+    { gap: 2.5 },
+  ).fit(height * 0.56);
+  const count = lettering(`${side * side} 块`, { size: height * 0.56, outline: colour });
+  const face = row([cut, canvas(height * 1.6, count.height, count)], { gap: height * 0.2 });
+  return labelled(face, width, height, colour, { radius: height / 2 });
+}
+
+export function closeButton(size) {
+  return textButton('返回', 'red', { ...size, sign: 'close' });
+}

@@ -1,0 +1,39 @@
+// The games judge a piece by its number, so two cells that look alike would make a right-looking picture fail.
+import { times } from '../../../kit/draw.js';
+
+// Cells are square, and are compared at this many spots a side.
+const SPOTS = 16;
+// How far apart two colours must be, summed over red, green and blue, for a child to see it at once.
+const PLAIN_DIFFERENCE = 70;
+const LEAST_SHARE_OF_DIFFERENT_SPOTS = 0.14;
+
+const distance = (a, b) => Math.abs(a[0] - b[0]) + Math.abs(a[1] - b[1]) + Math.abs(a[2] - b[2]);
+
+function cellsOf(picture, { columns, rows }) {
+  const pixels = picture.pixels();
+  const step = pixels.height / (rows * SPOTS);
+  return times(columns * rows, (i) => {
+    const [column, row] = [i % columns, Math.floor(i / columns)];
+    const spotAt = (spot) => {
+      const [x, y] = [column * SPOTS + (spot % SPOTS), row * SPOTS + Math.floor(spot / SPOTS)];
+      return pixels.at((x + 0.5) * step, (y + 0.5) * step);
+    };
+    return { column, row, spots: times(SPOTS * SPOTS, spotAt) };
+  });
+}
+
+function lookAlike(a, b) {
+  const different = a.spots.filter((spot, i) => distance(spot, b.spots[i]) > PLAIN_DIFFERENCE);
+  return different.length < LEAST_SHARE_OF_DIFFERENT_SPOTS * a.spots.length;
+}
+
+function detailOf({ spots }) {
+  return spots.slice(1).reduce((sum, spot, i) => sum + distance(spot, spots[i]), 0);
+}
+
+/** The { column, row } of the barest cell that looks like another, or undefined if all differ. */
+export function barestTwin(picture, cut) {
+  const cells = cellsOf(picture, cut);
+  const twins = cells.filter((cell) => cells.some((other) => other !== cell && lookAlike(cell, other)));
+  return twins.sort((a, b) => detailOf(a) - detailOf(b))[0];
+}

@@ -1,0 +1,96 @@
+#include "cut_pictures.h"
+#include "games/picture_puzzles/tile_swap/game513.h"
+
+namespace park {
+namespace {
+
+class TileSwap : public GameTest {
+ protected:
+  void deal(int gate) {
+    open(GameSence513::createScene(gate));
+    tapPicture("game513_game_start");
+    tiles_ = inPictureOrder(pictures(concat("game513_", gate, ".jpg")));
+    takeEffects();
+  }
+
+  /// The taps of all swaps; the last swap is still moving afterwards.
+  void solve(const std::function<void()>& beforeLastSwap = [] {}) {
+    const Rect board = boxOf("game513_picbg.png");
+    const auto isAstray = [&](const Sprite* tile) { return !tile->contains(rightPlace(*tile, board)); };
+    for (const Sprite* tile : tiles_) {
+      if (!isAstray(tile)) continue;
+      const bool last = std::ranges::count_if(tiles_, isAstray) == 2;
+      if (last) beforeLastSwap();
+      tap(tile->position());
+      tap(rightPlace(*tile, board));
+      if (last) return;
+      wait(1);
+    }
+  }
+
+  bool hears(std::string_view effect) { return std::ranges::count(takeEffects(), effect) > 0; }
+
+  std::vector<const Sprite*> tiles_;
+};
+
+TEST_F(TileSwap, TheTilesAreDealtAfterHalfAMinuteOfLooking) {
+  open(Game513GateSence::createScene(1, true));
+  tapPicture("game513_gate_open");
+  wait(29.5);
+  EXPECT_EQ(pictures("game513_1.jpg").size(), 1u);
+  wait(1);
+  EXPECT_EQ(pictures("game513_1.jpg").size(), 24u);
+  EXPECT_EQ(std::ranges::count(takeEffects(), "ef_clock2.mp3"), 10);
+  EXPECT_THAT(labels(), ElementsAre("1", "600"));
+  wait(2);
+  EXPECT_THAT(labels(), ElementsAre("1", "598"));
+}
+
+TEST_F(TileSwap, ASecondTapCancelsAndASwapRefusesFurtherTaps) {
+  deal(1);
+  const Vec2 first = tiles_[0]->position();
+  const Vec2 second = tiles_[1]->position();
+  tap(first);
+  tap(first);
+  EXPECT_TRUE(tiles_[0]->isVisible());
+
+  tap(second);
+  tap(first);
+  takeEffects();
+  tap(tiles_[2]->position());
+  EXPECT_THAT(takeEffects(), ElementsAre("ef_gamebtn.mp3", "ef_wrong.mp3"));
+  wait(1);
+  EXPECT_EQ(tiles_[0]->position(), second);
+  EXPECT_EQ(tiles_[1]->position(), first);
+}
+
+TEST_F(TileSwap, AWinIsStoredAtOnceAndLeadsToTheNextGate) {
+  deal(3);
+  solve();
+  ASSERT_TRUE(waitUntil([&] { return hears("ef_win.mp3"); }, 1.1));
+  ASSERT_FALSE(shows("resultbg_2"));
+  EXPECT_EQ(settings().getInt("finishGateId_game513"), 3);
+
+  wait(1);
+  EXPECT_EQ(nodes().back().picture, "game513_3.jpg") << "the whole picture lies above the shade";
+  tapPicture("game513_game_result_next");
+  settle();
+  EXPECT_TRUE(shows("game513_4.jpg"));
+}
+
+TEST_F(TileSwap, APictureCompletedAfterTheTimeIsUpDoesNotWin) {
+  deal(1);
+  solve([&] {
+    ASSERT_TRUE(waitUntil([&] { return labels().at(1) == "1"; }, 600));
+    wait(0.5);
+  });
+  wait(2);
+  EXPECT_TRUE(hears("result_fail.mp3"));
+  EXPECT_EQ(settings().getInt("finishGateId_game513"), 0);
+  EXPECT_FALSE(shows("game513_game_result_next"));
+  tapPicture("game513_game_result_back");
+  EXPECT_EQ(scene(), "Game513GateSence");
+}
+
+}  // namespace
+}  // namespace park
