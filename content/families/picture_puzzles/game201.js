@@ -112,7 +112,11 @@ export default function (assets) {
   const wall = scenery('pattern', { seed: 201, colour: '#ffd98a', props: [] });
   assets.picture(
     'game201_gatebg.png',
-    titled(scenery('room', { seed: 201, props: [], veil: 0.2 }), '宝宝拼图', 'green'),
+    titled(
+      scenery('farm', { seed: 201, time: 'morning', horizon: 0.45, props: [], veil: 0.35 }),
+      '宝宝拼图',
+      'green',
+    ),
   );
   assets.picture('game201_gamebg.png', titled(wall, '宝宝拼图', 'green'));
   for (const way of ['prev', 'next']) assets.picture(`game201_btn_${way}.png`, roundButton(way, 'green', 62));

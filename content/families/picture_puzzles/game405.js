@@ -31,7 +31,7 @@ export default function (assets) {
   for (const way of ['prev', 'next'])
     assets.picture(`game405_game_btn_${way}.png`, roundButton(way, 'purple', 56));
 
-  assets.picture('game405_gate_dialogbg.png', pieceCountPanel(350, 376, 'purple'));
+  assets.picture('game405_gate_dialogbg.png', pieceCountPanel(350, 384, 'purple'));
   assets.picture('game405_gate_btn1.png', pieceCountButton(2, 'green', BUTTON));
   assets.picture('game405_gate_btn3.png', pieceCountButton(3, 'blue', BUTTON));
   assets.picture('game405_gate_btn4.png', closeButton(BUTTON));

@@ -19,14 +19,15 @@ export default function (assets) {
     rect(440, 440, ['#ffc95c', '#f08c28'], { radius: 22, stroke: 'white', strokeWidth: 7 }),
   );
 
+  const stripUnderDots = rect(330, 34, 'cream', { radius: 17, opacity: 0.9 }).at(400, 432);
   const wall = scenery('pattern', { seed: 510, colour: '#9fdcf5', props: [] });
   assets.picture(
     'game510_gatebg.png',
-    titled(scenery('park', { seed: 510, props: [], veil: 0.35 }), '快乐拼图', 'orange'),
+    titled(scenery('park', { seed: 510, props: [], veil: 0.35 }).with(stripUnderDots), '快乐拼图', 'orange'),
   );
   assets.picture('game510_gamebg.png', titled(wall, '快乐拼图', 'orange'));
 
-  assets.picture('game510_gate_dialogbg.png', pieceCountPanel(340, 344, 'orange'));
+  assets.picture('game510_gate_dialogbg.png', pieceCountPanel(340, 364, 'orange'));
   assets.picture('game510_gate_btn1.png', pieceCountButton(2, 'green', BUTTON));
   assets.picture('game510_gate_btn2.png', pieceCountButton(3, 'blue', BUTTON));
   assets.picture('game510_gate_btn3.png', pieceCountButton(4, 'purple', BUTTON));

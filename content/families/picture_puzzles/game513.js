@@ -53,7 +53,7 @@ export default function (assets) {
 function addGateGrid(assets) {
   assets.picture(
     'game513_gatebg.png',
-    titled(scenery('sunset', { seed: 513, props: ['swan', 'lotus'] }), '记忆换图', 'pink'),
+    titled(scenery('sunset', { seed: 513, props: [] }), '记忆换图', 'pink'),
   );
   assets.picture('game513_gate_open.png', gateIcon('purple', GATE));
   assets.picture('game513_gate_close.png', lockedGateIcon(GATE));

@@ -3,6 +3,7 @@ import {
   banner,
   canvas,
   grid,
+  icon,
   labelled,
   lettering,
   panel,
@@ -33,8 +34,11 @@ export function pieceCountPanel(width, height, colour) {
   return canvas(
     width,
     height,
-    panel(width - 50, height - 40, colour).on(width / 2, height),
-    banner('拼几块？', colour, { width, height: 88 }).from(0, 0),
+    panel(width - 50, height - 70, colour).on(width / 2, height),
+    icon('puzzle-piece', 64)
+      .outline(3)
+      .at(width / 2, 36),
+    banner('拼几块？', colour, { width, height: 80 }).from(0, 48),
   );
 }
 

@@ -13,22 +13,23 @@ class TileSwap : public GameTest {
     takeEffects();
   }
 
-  /// The taps of all swaps; the last swap is still moving afterwards.
-  void solve(const std::function<void()>& beforeLastSwap = [] {}) {
+  /// Returns as the last swap begins, half a second after the clock has shown `secondsLeft`.
+  void solve(int secondsLeft) {
     const Rect board = boxOf("game513_picbg.png");
     const auto isAstray = [&](const Sprite* tile) { return !tile->contains(rightPlace(*tile, board)); };
     for (const Sprite* tile : tiles_) {
       if (!isAstray(tile)) continue;
       const bool last = std::ranges::count_if(tiles_, isAstray) == 2;
-      if (last) beforeLastSwap();
+      if (last) {
+        ASSERT_TRUE(waitUntil([&] { return labels().at(1) == int2str(secondsLeft); }, 600));
+        wait(0.5);
+      }
       tap(tile->position());
       tap(rightPlace(*tile, board));
       if (last) return;
       wait(1);
     }
   }
-
-  bool hears(std::string_view effect) { return std::ranges::count(takeEffects(), effect) > 0; }
 
   std::vector<const Sprite*> tiles_;
 };
@@ -66,8 +67,9 @@ TEST_F(TileSwap, ASecondTapCancelsAndASwapRefusesFurtherTaps) {
 
 TEST_F(TileSwap, AWinIsStoredAtOnceAndLeadsToTheNextGate) {
   deal(3);
-  solve();
-  ASSERT_TRUE(waitUntil([&] { return hears("ef_win.mp3"); }, 1.1));
+  solve(500);
+  wait(1);
+  EXPECT_THAT(takeEffects(), Contains("ef_win.mp3"));
   ASSERT_FALSE(shows("resultbg_2"));
   EXPECT_EQ(settings().getInt("finishGateId_game513"), 3);
 
@@ -80,12 +82,9 @@ TEST_F(TileSwap, AWinIsStoredAtOnceAndLeadsToTheNextGate) {
 
 TEST_F(TileSwap, APictureCompletedAfterTheTimeIsUpDoesNotWin) {
   deal(1);
-  solve([&] {
-    ASSERT_TRUE(waitUntil([&] { return labels().at(1) == "1"; }, 600));
-    wait(0.5);
-  });
+  solve(1);
   wait(2);
-  EXPECT_TRUE(hears("result_fail.mp3"));
+  EXPECT_THAT(takeEffects(), Contains("result_fail.mp3"));
   EXPECT_EQ(settings().getInt("finishGateId_game513"), 0);
   EXPECT_FALSE(shows("game513_game_result_next"));
   tapPicture("game513_game_result_back");
