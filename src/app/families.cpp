@@ -17,6 +17,9 @@
 #include "games/picture_puzzles/jigsaw/game510.h"
 #include "games/picture_puzzles/tile_swap/game513.h"
 #include "games/puzzles/gate_grids.h"
+#include "games/quickplay/hubs.h"
+#include "games/quickplay/memory_pairs.h"
+#include "games/quickplay/picture_cards.h"
 #include "games/wordcards/card_browser.h"
 #include "writing/characters/character_cards.h"
 #include "writing/digits/digit_hub.h"
@@ -42,6 +45,10 @@ const std::vector<Family>& families() {
   // clang-format off
   static const std::vector<Family> table{
       // Quick-play challenges
+      {580, "Number games", [] { return Game580GateSence::createScene(stored("pageNo_game580"), true); }},
+      {581, "Picture cards", [] { return Game581GateSence::createScene(stored("itemId_game581")); }},
+      {582, "Balloon challenges", [] { return Game582GateSence::createScene(stored("pageNo_game582"), true); }},
+      {583, "Memory pairs", [] { return Game583GateSence::createScene(stored("itemId_game583")); }},
 
       // Level puzzles
       {1, "Line loop", [] { return Game1GateSence::createScene(1, true); }},

@@ -35,7 +35,7 @@ void Gallery::addSpriteIcon(Vec2 place, int id) {
 }
 
 void Gallery::touchEnded(const Touch& touch) {
-  if (const int step = swipeStep(touch)) return turnPage(step);
+  if (const int step = swipeStep(touch); step != 0 && style_.paged) return turnPage(step);
   if (backSprite_->contains(touch.point)) return keyback();
   if (previousSprite_->isVisible() && previousSprite_->contains(touch.point)) return turnPage(-1);
   if (nextSprite_->isVisible() && nextSprite_->contains(touch.point)) return turnPage(1);
@@ -63,6 +63,7 @@ ScenePtr Gallery::otherPage(int page) const {
 }
 
 bool Gallery::canTurn(int step) const {
+  if (!style_.paged) return false;
   return style_.wraps || page_.getCurentPageNo() != (step < 0 ? page_.getFirst() : page_.getLast());
 }
 

@@ -24,6 +24,8 @@ struct GalleryStyle {
   /// Adds whatever goes with an icon, such as a frame or a number, to the icon's parent.
   void (*decorate)(Sprite* icon, int id) = nullptr;
 
+  /// Off for a single page that has no paging buttons and takes a swipe for a tap.
+  bool paged = true;
   /// One dot for each page.
   std::vector<Vec2> dots;
   std::string_view currentDot = "ball_selected2.png";

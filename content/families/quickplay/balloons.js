@@ -1,0 +1,135 @@
+// What the number games and the balloon challenges share: balloons, their burst, and the end of a challenge.
+import {
+  BRIGHT,
+  banner,
+  canvas,
+  circle,
+  cloud,
+  confetti,
+  cycle,
+  darken,
+  ellipse,
+  icon,
+  lighten,
+  line,
+  path,
+  polar,
+  polygon,
+  radial,
+  rays,
+  star,
+  starPoints,
+  textButton,
+  times,
+} from '../../kit/draw.js';
+
+/** Far apart in hue or lightness, and all light enough to carry dark numerals. */
+export const BALLOON = {
+  red: { name: '红色', paint: '#fb4040' },
+  orange: { name: '橙色', paint: '#ff9416' },
+  yellow: { name: '黄色', paint: '#ffe524' },
+  green: { name: '绿色', paint: '#43cc45' },
+  blue: { name: '蓝色', paint: '#38a0ff' },
+  purple: { name: '紫色', paint: '#aa6cf5' },
+  pink: { name: '粉色', paint: '#ffa8d6' },
+};
+
+const READY_PROMPT = '准备好了吗？点一下就开始！';
+
+/** Plump and with a short string, so that a number at the picture's centre lies on the balloon. */
+export function partyBalloon({ paint }, height) {
+  const skin = radial([lighten(paint, 0.4), paint, paint], { x: 0.36, y: 0.3, radius: 0.72 });
+  const pen = { stroke: darken(paint, 0.32), strokeWidth: 2.5 };
+  return canvas(
+    126,
+    148,
+    line('M63 138q-7 4 -1 7t9 1', pen.stroke, 2),
+    path('M63 127L55 139Q63 142 71 139Z', paint, pen),
+    path('M63 2C100 2 124 30 124 62C124 98 90 130 63 130C36 130 2 98 2 62C2 30 26 2 63 2Z', skin, pen),
+    line('M110 78Q100 106 74 118', 'white', 4, { opacity: 0.3 }),
+    ellipse(15, 32, 'white', { opacity: 0.75 }).rotate(38).at(30, 30),
+    circle(7, 'white', { opacity: 0.7 }).at(19, 54),
+  ).fit(height);
+}
+
+/** A flash, and scraps of colour that fly apart and sink. */
+function popFrames(size) {
+  return times(6, (frame) => {
+    const t = frame / 5;
+    const scrap = (i) => {
+      const [x, y] = polar(100, 100, 30 + (i % 2 ? 52 : 36) * Math.sqrt(t), i * 25.7);
+      const colour = cycle(BRIGHT, i);
+      const shape = i % 2 ? star(24, colour) : ellipse(18, 9, colour);
+      return shape
+        .scale(1 - 0.35 * t)
+        .rotate(i * 50 + t * 160)
+        .at(x, y + 10 * t * t);
+    };
+    const flash = (radius, fill) => polygon(starPoints(100, 100, radius, radius * 0.55, 9), fill);
+    return canvas(
+      200,
+      200,
+      frame < 2 && [flash(58 + 90 * t, '#ffe45e'), flash(36 + 90 * t, 'white')],
+      frame > 0 && circle(90 + 100 * t, null, { stroke: 'white', strokeWidth: 10 - 8 * t, opacity: 1 - t }),
+      times(14, scrap),
+    )
+      .opacity(1 - 0.6 * t ** 3)
+      .fit(size);
+  });
+}
+
+function winPicture(heading) {
+  const bunch = canvas(
+    170,
+    190,
+    line('M50 96L120 190M112 116L124 190', 'white', 2),
+    partyBalloon(BALLOON.yellow, 100).rotate(-14).at(46, 56),
+    partyBalloon(BALLOON.blue, 100).at(112, 72),
+  );
+  return canvas(
+    720,
+    360,
+    rays(360).at(360, 180),
+    confetti(720, 300, { count: 36, size: 20, seed: heading }).from(0, 0),
+    bunch.at(170, 166),
+    bunch.flip().at(550, 166),
+    icon('trophy', 230).on(360, 250),
+    banner(heading, 'red', { width: 580, height: 130 }).on(360, 360),
+  );
+}
+
+function failPicture(heading) {
+  return canvas(
+    720,
+    360,
+    cloud(240).on(220, 262),
+    cloud(240, { shape: 1 }).on(500, 262),
+    line('M500 130Q490 190 440 200', 'white', 3),
+    partyBalloon(BALLOON.pink, 120).rotate(12).at(510, 74),
+    icon('teddy-bear', 230).on(360, 262),
+    banner(heading, 'blue', { width: 580, height: 130 }).on(360, 360),
+  );
+}
+
+/** `colours` are those of pictures 1 to 7. */
+export function addBalloons(assets, family, colours, height) {
+  assets.frames(
+    `game${family}_ballon`,
+    colours.map((colour) => partyBalloon(colour, height)),
+  );
+  assets.frames(`game${family}_death`, popFrames(150));
+}
+
+export function addChallengeFrame(assets, family, { won, failed }) {
+  assets.text(`game${family}_areYouReady`, READY_PROMPT);
+  assets.picture(`game${family}_gamewin.png`, winPicture(won));
+  assets.picture(`game${family}_gamefail.png`, failPicture(failed));
+  // Any taller, and a finger still drumming on the last challenge's balloon would land on it.
+  const playAgain = textButton('再玩一次', 'green', { width: 310, height: 92, sign: 'retry' });
+  assets.picture(`game${family}_playagain.png`, playAgain);
+}
+
+/** For backgrounds: a cloud in the top left corner, on which the clock appears. */
+export function clockCloud() {
+  return cloud(170).at(72, 42);
+}

@@ -1,0 +1,24 @@
+#include "games/quickplay/challenges/true_or_false.h"
+
+namespace park {
+
+TrueOrFalse::TrueOrFalse(const ChallengeSetup& setup, const TrueOrFalseStyle& style)
+    : CountdownChallenge(setup, style.limit),
+      quiz_(rng(), style.highestAddend),
+      rightSound_(style.rightSound) {
+  trueBalloon_ = addBalloon(style.trueColor, percent(35, 25), 0.7f);
+  addBalloon(style.falseColor, percent(65, 25), 0.7f);
+  scoreLabel_ = addCaption(scoreOutOfTarget(0), percent(80, style.textY), 80);
+  sumLabel_ = addCaption(quiz_.equation(), percent(50, style.textY), style.sumFontSize);
+}
+
+void TrueOrFalse::play(Vec2 point) {
+  const PartyBalloon* const balloon = balloonAt(balloons(), point);
+  if (!balloon) return;
+  const bool right = quiz_.answer(balloon == trueBalloon_);
+  audio().playEffect(right ? std::string(rightSound_) : familyAsset("bad.mp3"));
+  scoreLabel_->setText(scoreOutOfTarget(quiz_.score()));
+  sumLabel_->setText(quiz_.equation());
+}
+
+}  // namespace park

@@ -1,0 +1,15 @@
+#include "games/quickplay/number_games/number_games.h"
+
+#include "games/quickplay/hubs.h"
+
+namespace park {
+
+QuickGameSetup numberGameSetup(std::string_view sceneName, int id, std::string_view background,
+                               std::string_view backButton) {
+  return {.sceneName = std::string(sceneName),
+          .background = background,
+          .backButton = backButton,
+          .wayBack = [id] { return Game580GateSence::pageWith(id); }};
+}
+
+}  // namespace park

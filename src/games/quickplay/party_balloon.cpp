@@ -1,0 +1,42 @@
+#include "games/quickplay/party_balloon.h"
+
+#include <algorithm>
+
+#include "common/motions.h"
+#include "engine/core/strings.h"
+
+namespace park {
+namespace {
+
+std::string pictureOf(int family, int color) {
+  return concat("game", family, "_ballon", color, ".png");
+}
+
+}  // namespace
+
+PartyBalloon::PartyBalloon(int family, int color)
+    : Sprite(pictureOf(family, color)), family_(family), color_(color) {}
+
+void PartyBalloon::setColor(int color) {
+  color_ = color;
+  setTexture(pictureOf(family_, color));
+}
+
+void PartyBalloon::pop() {
+  setVisible(false);
+  const std::string frames = concat("game", family_, "_death");
+  runAnimOnce(parent(), position(), {.prefix = frames, .count = 6, .secondsPerFrame = 0.1f, .z = 0});
+}
+
+PartyBalloon* balloonAt(std::span<PartyBalloon* const> balloons, Vec2 point) {
+  for (PartyBalloon* const balloon : balloons) {
+    if (balloon->contains(point)) return balloon->isPopped() ? nullptr : balloon;
+  }
+  return nullptr;
+}
+
+bool allPopped(std::span<PartyBalloon* const> balloons) {
+  return std::ranges::all_of(balloons, &PartyBalloon::isPopped);
+}
+
+}  // namespace park
