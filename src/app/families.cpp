@@ -4,8 +4,13 @@
 
 #include "engine/core/strings.h"
 #include "engine/storage/settings.h"
+#include "games/learning/archery/game_sence302.h"
+#include "games/learning/colour_runner/game_sence306.h"
 #include "games/learning/conveyor_quiz/game408_gate_sence.h"
+#include "games/learning/hook_catch/game_sence303.h"
+#include "games/learning/instruments/instruments.h"
 #include "games/learning/memory_quiz/game304_gate_sence.h"
+#include "games/learning/mice/game_sence407.h"
 #include "games/learning/picture_scenes/game403_gate_sence.h"
 #include "games/learning/poems/game401_gate_sence.h"
 #include "games/physics/orchard/orchard_sence.h"
@@ -79,6 +84,11 @@ const std::vector<Family>& families() {
       {501, "Writing letters", [] { return GameSence501Table::createScene(stored("itemId_game501")); }},
 
       // Learning games: action and music
+      {302, "Archery", [] { return Game302GateSence::createScene(1, true); }},
+      {303, "Hook catch", [] { return Game303GateSence::createScene(1, true); }},
+      {305, "Instruments", [] { return Game305GateSence::createScene(1); }},
+      {306, "Colour runner", [] { return GameSence306::createScene(1); }},
+      {407, "Cat and mice", [] { return Game407GateSence::createScene(pageOfNextGate(407, 8, 16), true); }},
 
       // Learning games: quizzes and poems
       {304, "Picture-memory quiz", [] { return Game304GateSence::createScene(pageOfNextGate(304, 15, 45), true); }},

@@ -27,7 +27,7 @@ import {
 import { music } from '../../kit/sound/index.js';
 import { grid, tileLayer, tileMap } from '../../kit/tilemap.js';
 import { creatureFrames } from './creatures.js';
-import { FOX, HURT, JUMPING, figure, stride } from './figures.js';
+import { FOX, HURT, JUMPING, figure, stride } from '../figures.js';
 import {
   addTileSheet,
   addWalkingButtons,

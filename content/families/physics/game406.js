@@ -17,7 +17,7 @@ import {
 import { effect, mandarin, music, pause, sequence } from '../../kit/sound/index.js';
 import { tileMap } from '../../kit/tilemap.js';
 import { creatureFrames } from './creatures.js';
-import { JUMPING, RABBIT, figure, stride } from './figures.js';
+import { JUMPING, RABBIT, figure, stride } from '../figures.js';
 import {
   addResultPanel,
   addTileSheet,

@@ -17,7 +17,7 @@ import {
 } from '../../kit/draw.js';
 import { effect, mandarin, music, pause, sequence } from '../../kit/sound/index.js';
 import { grid, tileLayer, tileMap } from '../../kit/tilemap.js';
-import { BOY, figure, stride } from './figures.js';
+import { BOY, figure, stride } from '../figures.js';
 import { FRUITS } from './orchard/fruits.js';
 import { LEVELS } from './orchard/levels.js';
 import { addResultPanel, addTileSheet, addWalkingButtons, crate, gatePlate } from './pieces.js';

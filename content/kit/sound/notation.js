@@ -22,12 +22,18 @@ export function semitonesOf(degree) {
 
 export const beatsOf = (text) => text.split(/[\s|]+/).filter(Boolean);
 
+/** The signs that share one written beat. */
+export function signsOf(written) {
+  const signs = written.match(SIGN) ?? [];
+  if (signs.join('') !== written) throw new Error(`unknown notes "${written}"`);
+  return signs;
+}
+
 /** The notes of a melody, each `{beat, beats, semitones}`. */
 export function parseMelody(text) {
   const notes = [];
   beatsOf(text).forEach((written, beat) => {
-    const signs = written.match(SIGN) ?? [];
-    if (signs.join('') !== written) throw new Error(`unknown notes "${written}"`);
+    const signs = signsOf(written);
     signs.forEach((sign, index) => {
       const beats = 1 / signs.length;
       const octaves = sign.split("'").length - sign.split(',').length;

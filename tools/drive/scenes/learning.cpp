@@ -1,8 +1,13 @@
 #include "drive/scene_index.h"
+#include "games/learning/archery/game_sence302.h"
+#include "games/learning/colour_runner/game_sence306.h"
 #include "games/learning/conveyor_quiz/game408_gate_sence.h"
 #include "games/learning/conveyor_quiz/game_sence408.h"
+#include "games/learning/hook_catch/game_sence303.h"
+#include "games/learning/instruments/instruments.h"
 #include "games/learning/memory_quiz/game304_gate_sence.h"
 #include "games/learning/memory_quiz/game_sence304.h"
+#include "games/learning/mice/game_sence407.h"
 #include "games/learning/picture_scenes/game403_gate_sence.h"
 #include "games/learning/picture_scenes/game_sence403.h"
 #include "games/learning/picture_scenes/scene_layouts.h"
@@ -13,13 +18,25 @@
 namespace park {
 
 void addLearningScenes(SceneIndex& index) {
+  index.add("Game302GateSence", &Game302GateSence::createScene, {{1}, {1}});
+  index.add("GameSence302", &GameSence302::createScene, {range(1, kScoreGates)});
+  index.add("Game303GateSence", &Game303GateSence::createScene, {{1}, {1}});
+  index.add("GameSence303", &GameSence303::createScene, {range(1, kScoreGates)});
   index.add("Game304GateSence", &Game304GateSence::createScene, {range(1, 3), {1}});
   index.add("GameSence304", &GameSence304::createScene, {range(1, MemoryQuiz::kGates)});
+  index.add("Game305GateSence", &Game305GateSence::createScene, {{1}});
+  index.add("GameSence305Gq", &GameSence305Gq::createScene, {{1}});
+  index.add("GameSence305Jzg", &GameSence305Jzg::createScene, {{2}});
+  index.add("GameSence305Jt", &GameSence305Jt::createScene, {{3}});
+  index.add("GameSence305Mq", &GameSence305Mq::createScene, {{4}});
+  index.add("GameSence306", &GameSence306::createScene, {{1}});
   index.add("Game401GateSence", &Game401GateSence::createScene, {range(1, kPoems)});
   index.add("GameSence401", &GameSence401::createScene, {range(1, kPoems), {1}});
   index.add("GameSence401Study", &GameSence401Study::createScene, {range(1, kPoems)});
   index.add("Game403GateSence", &Game403GateSence::createScene, {range(1, kPictureScenes)});
   index.add("GameSence403", &GameSence403::createScene, {range(1, kPictureScenes), {1}});
+  index.add("Game407GateSence", &Game407GateSence::createScene, {range(1, 2), {1}});
+  index.add("GameSence407", &GameSence407::createScene, {range(1, MouseRaid::kLevels)});
   index.add("Game408GateSence", &Game408GateSence::createScene, {{1}, {1}});
   index.add("GameSence408", &GameSence408::createScene, {range(1, GameSence408::kGates)});
 }

@@ -5,7 +5,6 @@ import {
   bitmapFont,
   canvas,
   column,
-  gateIcon,
   icon,
   lettering,
   lockedGateIcon,
@@ -13,7 +12,6 @@ import {
   plate,
   range,
   rect,
-  row,
   scenery,
   seededRandom,
   shade,
@@ -23,6 +21,7 @@ import {
   times,
 } from '../../../kit/draw.js';
 import { effect, mandarin, music, sequence } from '../../../kit/sound/index.js';
+import { starredGateIcon } from '../gate_parts.js';
 import { counterPlate, crossMark, tickMark } from '../quiz_parts.js';
 import { PICTURE, drawScene } from './pictures.js';
 import { question } from './questions.js';
@@ -36,11 +35,6 @@ const FRAME_SCALE = 0.92;
 const wood = (options) => scenery('autumn', { seed: 304, props: [], ...options });
 const darkBoard = (width, height) =>
   panel(width, height, 'brown', { fill: ['#2f6b58', '#1c4a40'], radius: 30 });
-
-function starredGateIcon(stars) {
-  const earned = times(3, (i) => star(24, i < stars ? 'yellow' : 'grey'));
-  return gateIcon(stars > 0 ? '#9fdd5f' : 'yellow', GATE_ICON).with(row(earned, { gap: 2 }).at(49, 65));
-}
 
 function answerPlate(index) {
   const letter = tile(LETTERS[index], LETTER_COLOURS[index], 66);
@@ -70,7 +64,7 @@ function addPictures(assets) {
   assets.picture('game304_gatebg.png', wood({ seed: 3040, veil: 0.15 }).with(heading.at(400, 50)));
   assets.picture('game304_gate_close.png', lockedGateIcon(GATE_ICON));
   for (const stars of range(0, 3))
-    assets.picture(`game304_gate_open${stars || ''}.png`, starredGateIcon(stars));
+    assets.picture(`game304_gate_open${stars || ''}.png`, starredGateIcon(stars, GATE_ICON));
 
   const prompt = column(
     ['仔细看一看', '记住这幅图'].map((text) => lettering(text, { size: 50, outline: 'green' })),

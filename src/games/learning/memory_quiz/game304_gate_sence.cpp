@@ -1,5 +1,6 @@
 #include "games/learning/memory_quiz/game304_gate_sence.h"
 
+#include "games/learning/gate_stars.h"
 #include "games/learning/memory_quiz/game_sence304.h"
 
 namespace park {
@@ -7,7 +8,7 @@ namespace {
 
 std::string iconWithStars(int gate, bool open) {
   if (!open) return "game304_gate_close.png";
-  const int stars = MemoryQuiz::savedStars(gate);
+  const int stars = savedStars(304, gate);
   return stars > 0 ? concat("game304_gate_open", stars, ".png") : "game304_gate_open.png";
 }
 

@@ -7,16 +7,13 @@
 #include "engine/core/strings.h"
 #include "engine/storage/settings.h"
 #include "engine/storage/texts.h"
+#include "games/learning/gate_stars.h"
 
 namespace park {
 namespace {
 
 constexpr int kFamily = 304;
 constexpr std::string_view kPointsKey = "game304_point";
-
-std::string starsKey(int gate) {
-  return concat("game304_gate_star_", gate);
-}
 
 MemoryQuiz::Question readQuestion(int gate, int number) {
   const auto key = [&](const auto&... name) { return concat("game304_", name..., "_", gate, "_", number); };
@@ -42,12 +39,7 @@ void MemoryQuiz::saveFirstCompletion() const {
   if (gate_ <= finishedGate(kFamily, kGates)) return;
   settings().setInt(kPointsKey, savedPoints() + stars());
   finishGate(kFamily, gate_);
-  settings().setInt(starsKey(gate_), stars());
-}
-
-int MemoryQuiz::savedStars(int gate) {
-  const int stars = settings().getInt(starsKey(gate));
-  return stars >= 0 && stars <= kQuestions ? stars : 0;
+  saveStars(kFamily, gate_, stars());
 }
 
 int MemoryQuiz::savedPoints() {

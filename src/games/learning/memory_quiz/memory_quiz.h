@@ -37,7 +37,6 @@ class MemoryQuiz {
   /// Keeps the stars and opens the next gate, if this is the first time that the gate was finished.
   void saveFirstCompletion() const;
 
-  static int savedStars(int gate);
   /// The stars of all first completions.
   static int savedPoints();
 

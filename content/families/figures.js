@@ -1,9 +1,9 @@
 // The heroes who walk on two legs: one jointed body, seen from the side and facing right, on a
 // canvas of 100 x 130 with the ground along its bottom edge.
-import { canvas, circle, ellipse, line, path, polar, rect, times, tone } from '../../kit/draw.js';
+import { canvas, circle, ellipse, line, path, polar, rect, times, tone } from '../kit/draw.js';
 
-const INK = '#4a2c17';
-const PEN = { stroke: INK, strokeWidth: 2.5 };
+export const INK = '#4a2c17';
+export const PEN = { stroke: INK, strokeWidth: 2.5 };
 const HIP = [48, 99];
 const SHOULDER = [48, 80];
 
