@@ -45,3 +45,9 @@ test('every theme fills a picture of any shape, and its seed alone varies it', (
     assert.ok(drawn(1) === drawn(1) && drawn(1) !== drawn(2), theme);
   }
 });
+
+test('an icon with stray shapes far outside its box is drawn without them', () => {
+  const { at } = icon('package', 40).pad(80).pixels();
+  assert.equal(at(100, 100)[3], 255);
+  assert.ok(range(0, 70).every((x) => at(x, 100)[3] === 0));
+});

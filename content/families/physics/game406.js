@@ -12,7 +12,7 @@ import {
   rect,
   scenery,
   times,
-  banner,
+  titleBanner,
 } from '../../kit/draw.js';
 import { effect, mandarin, music, pause, sequence } from '../../kit/sound/index.js';
 import { tileMap } from '../../kit/tilemap.js';
@@ -99,7 +99,7 @@ function gatePicture(number) {
 }
 
 function addGateList(assets) {
-  const heading = banner('小兔快跑', 'orange', { width: 380, height: 88 }).at(400, 72);
+  const heading = titleBanner('小兔快跑', 'orange');
   assets.picture('game406_gatebg.png', scenery('sky', { seed: 406, props: [] }).with(heading));
   COURSES.forEach((_, i) => {
     const look = card(gatePicture(i + 1), `第${i + 1}关`, BRIGHT[i], { ...GATE_SIZE, fill: true });

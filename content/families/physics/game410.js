@@ -1,7 +1,6 @@
 // The fruit platformer: a boy climbs through ten orchards and learns the names of thirty fruits.
 import {
   BRIGHT,
-  banner,
   canvas,
   card,
   cycle,
@@ -14,6 +13,7 @@ import {
   roundButton,
   scenery,
   times,
+  titleBanner,
 } from '../../kit/draw.js';
 import { effect, mandarin, music, pause, sequence } from '../../kit/sound/index.js';
 import { grid, tileLayer, tileMap } from '../../kit/tilemap.js';
@@ -50,7 +50,7 @@ export default function (assets) {
 }
 
 function addGateList(assets) {
-  const heading = banner('水果大冒险', 'green', { width: 400, height: 88 }).at(400, 72);
+  const heading = titleBanner('水果大冒险', 'green');
   assets.picture('game410_gatebg.png', scenery('autumn', { seed: 410, props: [] }).with(heading));
   LEVELS.forEach((_, i) => {
     const fruit = (k) => FRUITS[i * FRUITS_PER_LEVEL + k].word.picture(108);

@@ -1,7 +1,7 @@
 // Eight jigsaws of four shaped pieces.
-import { VIEW, canvas, line, path, polygon, roundButton, scenery } from '../../kit/draw.js';
+import { VIEW, canvas, line, path, polygon, roundButton, scenery, titleBanner } from '../../kit/draw.js';
 import { effect, music } from '../../kit/sound/index.js';
-import { addJigsawSounds, paled, titled } from './parts.js';
+import { addJigsawSounds, paled } from './parts.js';
 import { compose } from './pictures/compose.js';
 import { SHAPED_JIGSAWS } from './pictures/stories.js';
 import { boardOutline, cutPieces } from './shaped_pieces.js';
@@ -112,13 +112,11 @@ export default function (assets) {
   const wall = scenery('pattern', { seed: 201, colour: '#ffd98a', props: [] });
   assets.picture(
     'game201_gatebg.png',
-    titled(
-      scenery('farm', { seed: 201, time: 'morning', horizon: 0.45, props: [], veil: 0.35 }),
-      '宝宝拼图',
-      'green',
+    scenery('farm', { seed: 201, time: 'morning', horizon: 0.45, props: [], veil: 0.35 }).with(
+      titleBanner('宝宝拼图', 'green'),
     ),
   );
-  assets.picture('game201_gamebg.png', titled(wall, '宝宝拼图', 'green'));
+  assets.picture('game201_gamebg.png', wall.with(titleBanner('宝宝拼图', 'green')));
   for (const way of ['prev', 'next']) assets.picture(`game201_btn_${way}.png`, roundButton(way, 'green', 62));
 
   addJigsawSounds(assets, 'game201_ef_');

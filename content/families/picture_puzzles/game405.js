@@ -1,7 +1,7 @@
 // Forty-eight jigsaws on cards with a coloured edge.
-import { BRIGHT, cycle, rect, roundButton, scenery } from '../../kit/draw.js';
+import { BRIGHT, cycle, rect, roundButton, scenery, titleBanner } from '../../kit/draw.js';
 import { music } from '../../kit/sound/index.js';
-import { addJigsawSounds, closeButton, paled, pieceCountButton, pieceCountPanel, titled } from './parts.js';
+import { addJigsawSounds, closeButton, paled, pieceCountButton, pieceCountPanel } from './parts.js';
 import { compose } from './pictures/compose.js';
 import { CARD_JIGSAWS } from './pictures/stories.js';
 
@@ -25,9 +25,9 @@ export default function (assets) {
   const wall = scenery('pattern', { seed: 405, colour: '#c9b3f5', props: [] });
   assets.picture(
     'game405_gatebg.png',
-    titled(scenery('candy', { seed: 405, props: [], veil: 0.15 }), '卡片拼图', 'purple'),
+    scenery('candy', { seed: 405, props: [], veil: 0.15 }).with(titleBanner('卡片拼图', 'purple')),
   );
-  assets.picture('game405_gamebg.png', titled(wall, '卡片拼图', 'purple'));
+  assets.picture('game405_gamebg.png', wall.with(titleBanner('卡片拼图', 'purple')));
   for (const way of ['prev', 'next'])
     assets.picture(`game405_game_btn_${way}.png`, roundButton(way, 'purple', 56));
 

@@ -1,7 +1,7 @@
 // Eighty framed jigsaws.
-import { rect, scenery } from '../../kit/draw.js';
+import { rect, scenery, titleBanner } from '../../kit/draw.js';
 import { music } from '../../kit/sound/index.js';
-import { addJigsawSounds, closeButton, paled, pieceCountButton, pieceCountPanel, titled } from './parts.js';
+import { addJigsawSounds, closeButton, paled, pieceCountButton, pieceCountPanel } from './parts.js';
 import { compose } from './pictures/compose.js';
 import { FRAMED_JIGSAWS } from './pictures/stories.js';
 
@@ -23,9 +23,12 @@ export default function (assets) {
   const wall = scenery('pattern', { seed: 510, colour: '#9fdcf5', props: [] });
   assets.picture(
     'game510_gatebg.png',
-    titled(scenery('park', { seed: 510, props: [], veil: 0.35 }).with(stripUnderDots), '快乐拼图', 'orange'),
+    scenery('park', { seed: 510, props: [], veil: 0.35 }).with(
+      stripUnderDots,
+      titleBanner('快乐拼图', 'orange'),
+    ),
   );
-  assets.picture('game510_gamebg.png', titled(wall, '快乐拼图', 'orange'));
+  assets.picture('game510_gamebg.png', wall.with(titleBanner('快乐拼图', 'orange')));
 
   assets.picture('game510_gate_dialogbg.png', pieceCountPanel(340, 364, 'orange'));
   assets.picture('game510_gate_btn1.png', pieceCountButton(2, 'green', BUTTON));

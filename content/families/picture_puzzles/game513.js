@@ -13,9 +13,9 @@ import {
   scenery,
   symbol,
   textButton,
+  titleBanner,
 } from '../../kit/draw.js';
 import { music } from '../../kit/sound/index.js';
-import { titled } from './parts.js';
 import { compose } from './pictures/compose.js';
 import { TILE_PICTURES } from './pictures/stories.js';
 
@@ -53,7 +53,7 @@ export default function (assets) {
 function addGateGrid(assets) {
   assets.picture(
     'game513_gatebg.png',
-    titled(scenery('sunset', { seed: 513, props: [] }), '记忆换图', 'pink'),
+    scenery('sunset', { seed: 513, props: [] }).with(titleBanner('记忆换图', 'pink')),
   );
   assets.picture('game513_gate_open.png', gateIcon('purple', GATE));
   assets.picture('game513_gate_close.png', lockedGateIcon(GATE));
@@ -61,7 +61,7 @@ function addGateGrid(assets) {
 
 function addPlay(assets) {
   const sky = scenery('sky', { seed: 513, time: 'sunset', veil: 0.15 });
-  assets.picture('game513_gamebg.png', titled(sky, '记忆换图', 'pink', { x: 480, y: 50 }));
+  assets.picture('game513_gamebg.png', sky.with(titleBanner('记忆换图', 'pink', { x: 480 })));
   assets.picture('game513_picbg.png', rect(BOARD.width, BOARD.height, ['#fff4da', '#f3dcae']));
   assets.picture(
     'game513_picbgback.png',

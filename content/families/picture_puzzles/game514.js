@@ -15,10 +15,10 @@ import {
   starPoints,
   symbol,
   textButton,
+  titleBanner,
   tone,
 } from '../../kit/draw.js';
 import { music } from '../../kit/sound/index.js';
-import { titled } from './parts.js';
 
 const BLOCK = 128;
 const GATE = 116;
@@ -73,7 +73,10 @@ export default function (assets) {
     'game514_gamebg.png',
     beach.with(rule.at(470, 52), cloud(130).at(236, 146), icon('parrot', 84).flip().at(240, 96)),
   );
-  assets.picture('game514_gatebg.png', titled(scenery('beach', { seed: 514, props: [] }), '推推方块', 'red'));
+  assets.picture(
+    'game514_gatebg.png',
+    scenery('beach', { seed: 514, props: [] }).with(titleBanner('推推方块', 'red')),
+  );
 
   // The game writes the number above the middle, which leaves room for a row of blocks below it.
   const sample = row(

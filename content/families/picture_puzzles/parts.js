@@ -14,10 +14,6 @@ import {
 } from '../../kit/draw.js';
 import { effect, mandarin, sequence } from '../../kit/sound/index.js';
 
-export function titled(background, title, colour, { x = 400, y = 58 } = {}) {
-  return background.with(banner(title, colour, { width: 340, height: 80 }).at(x, y));
-}
-
 /** A picture as it shows before any piece lies on it. */
 export function paled(picture) {
   return picture.with(rect(picture.width, picture.height, '#fffaf0', { opacity: 0.66 }));

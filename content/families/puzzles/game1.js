@@ -1,7 +1,6 @@
 // The line loop: stars and planets in the night sky. The game's lines are white, so its sky is dark.
 import {
   ball,
-  banner,
   canvas,
   circle,
   curve,
@@ -19,6 +18,7 @@ import {
   speechBubble,
   star,
   times,
+  titleBanner,
 } from '../../kit/draw.js';
 import { music } from '../../kit/sound/index.js';
 import { darkGateIcon } from './gate_icon.js';
@@ -43,7 +43,7 @@ const PLANET = circle(POINT_SIZE, 'white').with(ball(POINT_SIZE - 10, 'blue'), s
 export default function (assets) {
   assets.picture(
     'game1_gatebg.png',
-    scenery('night', { seed: 14, props: [] }).with(banner('连线成环', 'purple').at(400, 52)),
+    scenery('night', { seed: 14, props: [] }).with(titleBanner('连线成环', 'purple')),
   );
   assets.picture('game1_gate_open.png', darkGateIcon('purple', 156, 144));
   assets.picture('game1_gate_close.png', lockedGateIcon({ width: 156, height: 144 }));

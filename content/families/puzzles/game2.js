@@ -1,6 +1,5 @@
 // Card memory, in a land of sweets.
 import {
-  banner,
   canvas,
   circle,
   column,
@@ -17,6 +16,7 @@ import {
   sparkle,
   star,
   times,
+  titleBanner,
   tone,
 } from '../../kit/draw.js';
 import { music } from '../../kit/sound/index.js';
@@ -34,9 +34,7 @@ const FACES = [
 export default function (assets) {
   assets.picture(
     'game2_gatebg.png',
-    scenery('candy', { seed: 2, props: ['cupcake', 'shortcake'] }).with(
-      banner('过目不忘', 'pink', { width: 400 }).at(400, 70),
-    ),
+    scenery('candy', { seed: 2, props: ['cupcake', 'shortcake'] }).with(titleBanner('过目不忘', 'pink')),
   );
   assets.picture('game2_gate_open.png', gateWithCards(darkGateIcon('pink', 120)));
   assets.picture('game2_gate_close.png', gateWithCards(lockedGateIcon({ width: 120 })).saturate(0.15));

@@ -1,6 +1,5 @@
 // The ring towers, in the hills.
 import {
-  banner,
   canvas,
   fade,
   gateIcon,
@@ -11,6 +10,7 @@ import {
   lockedGateIcon,
   rect,
   scenery,
+  titleBanner,
   tone,
 } from '../../kit/draw.js';
 import { music } from '../../kit/sound/index.js';
@@ -82,7 +82,7 @@ function gateWithRings(front) {
 
 function gateBackground() {
   return scenery('mountains', { seed: 3, props: [] }).with(
-    banner('圆环叠塔', 'orange', { width: 400 }).at(416, 54),
+    titleBanner('圆环叠塔', 'orange', { x: 416 }),
     grounded(toy([7, 6, 5, 4, 3, 2, 1], 112, 130).scale(1.7), 120, 430),
     grounded(icon('teddy-bear', 130), 700, 440),
   );

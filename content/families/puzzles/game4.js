@@ -1,6 +1,5 @@
 // The polyomino puzzle, in a playroom.
 import {
-  banner,
   canvas,
   lighten,
   line,
@@ -12,6 +11,7 @@ import {
   rect,
   scenery,
   sparkle,
+  titleBanner,
   tone,
 } from '../../kit/draw.js';
 import { music } from '../../kit/sound/index.js';
@@ -101,7 +101,7 @@ function gateBackground() {
   const toy = (shape, degrees) => block(shape).scale(0.3).outline(3).rotate(degrees);
   return scenery('room', { seed: 4, props: [] }).with(
     panel(640, 336, 'teal').at(400, 238),
-    banner('巧填方块', 'teal', { width: 400, height: 78 }).at(400, 50),
+    titleBanner('巧填方块', 'teal'),
     toy(SHAPES.smallT, -10).at(62, 430),
     toy(SHAPES.corner, 14).at(140, 440),
     toy(SHAPES.l, 80).at(660, 440),

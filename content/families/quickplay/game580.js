@@ -1,7 +1,6 @@
 // The six number games.
 import {
   BRIGHT,
-  banner,
   bunting,
   canvas,
   card,
@@ -23,6 +22,7 @@ import {
   star,
   symbol,
   times,
+  titleBanner,
 } from '../../kit/draw.js';
 import { effect, mandarin, music, sequence } from '../../kit/sound/index.js';
 import { word } from '../../words/index.js';
@@ -149,10 +149,6 @@ function sumRow(frame) {
 
 // Backgrounds, each drawn round the places of its game.
 
-function heading(text, colour) {
-  return banner(text, colour, { width: 340, height: 76 }).at(400, 54);
-}
-
 /** Three balloons that grow or shrink along an arrow, for children who cannot read the heading. */
 function orderHint(numbers) {
   const arrow = symbol('forward', 22, 'orange');
@@ -166,37 +162,37 @@ function addBackgrounds(assets) {
   const animal = (id, size, x, y) => grounded(word(id).picture(size), x, y);
   const facingRight = (id, size, x, y) => grounded(word(id).picture(size).flip(), x, y);
   const backgrounds = {
-    gatebg: land('pond').with(heading('数字乐园', 'blue')),
+    gatebg: land('pond').with(titleBanner('数字乐园', 'blue')),
     gamebg: land('garden').with(
       line('M220 380V440M580 380V440', 'brown', 18),
       panel(490, 266, 'orange').at(400, 273),
-      heading('认一认数字', 'red'),
+      titleBanner('认一认数字', 'red'),
       facingRight('giraffe', 210, 76, 450),
       animal('rabbit', 110, 720, 450),
     ),
     gamebg2: land('meadow', { horizon: 0.74, veil: 0.2 }).with(
-      heading('有几个气球？', 'blue'),
+      titleBanner('有几个气球？', 'blue'),
       facingRight('elephant', 130, 86, 456),
       animal('monkey', 104, 716, 456),
     ),
-    game3_gate: land('room').with(heading('学加法', 'green')),
+    game3_gate: land('room').with(titleBanner('学加法', 'green')),
     gamebg3: land('pattern', { colour: 'yellow' }).with(
       bunting(800).from(0, 0),
       panel(780, 330, 'brown', { fill: ['#35805f', '#27684c'], border: 10 }).at(400, 284),
       line('M190 344H610', 'white', 2, { dash: [10, 10], opacity: 0.4 }),
       icon('owl', 84).on(120, 126),
-      heading('学加法', 'green').moved(0, 20),
+      titleBanner('学加法', 'green', { y: 74 }),
     ),
-    gamebg4: land('mountains', { veil: 0.3 }).with(heading('从小到大', 'purple'), orderHint([1, 2, 3])),
-    gamebg4_2: land('snow', { veil: 0.15 }).with(heading('从大到小', 'teal'), orderHint([3, 2, 1])),
+    gamebg4: land('mountains', { veil: 0.3 }).with(titleBanner('从小到大', 'purple'), orderHint([1, 2, 3])),
+    gamebg4_2: land('snow', { veil: 0.15 }).with(titleBanner('从大到小', 'teal'), orderHint([3, 2, 1])),
     gamebg5: land('beach', { veil: 0.3 }).with(
-      heading('每个点五下', 'orange'),
+      titleBanner('每个点五下', 'orange'),
       clockCloud(),
       [240, 560].map((x) => panel(96, 62).at(x, 400)),
       animal('crab', 72, 400, 452),
     ),
     gamebg6: land('candy', { veil: 0.25 }).with(
-      heading('对还是错', 'pink'),
+      titleBanner('对还是错', 'pink'),
       clockCloud(),
       panel(540, 110, 'pink').at(470, 218),
       symbol('tick', 58, 'green').outline().at(194, 352),

@@ -1,7 +1,6 @@
 // The 55 picture cards.
 import {
   BRIGHT,
-  banner,
   bunting,
   cycle,
   framed,
@@ -12,6 +11,7 @@ import {
   range,
   rect,
   scenery,
+  titleBanner,
 } from '../../kit/draw.js';
 import { music } from '../../kit/sound/index.js';
 import { word } from '../../words/index.js';
@@ -107,16 +107,18 @@ export default function (assets) {
     assets.sound(`${prefix}_name.mp3`, entry.chineseVoice);
   });
   assets.picture('game581_game_objbg.png', nameBoard());
-  assets.picture('game581_gatebg.png', scenery('farm', { seed: 581, props: [] }).with(heading()));
+  assets.picture(
+    'game581_gatebg.png',
+    scenery('farm', { seed: 581, props: [] }).with(titleBanner('看图识物', 'red')),
+  );
   assets.picture(
     'game581_gamebg.png',
-    scenery('pattern', { seed: 581, colour: 'teal' }).with(bunting(800).from(0, 0), heading()),
+    scenery('pattern', { seed: 581, colour: 'teal' }).with(
+      bunting(800).from(0, 0),
+      titleBanner('看图识物', 'red'),
+    ),
   );
   assets.sound('bgmusic_game581_gate.mp3', music('twoTigers'));
-}
-
-function heading() {
-  return banner('看图识物', 'red', { width: 340, height: 76 }).at(400, 56);
 }
 
 /** Shown at 0.406, behind the name card. */

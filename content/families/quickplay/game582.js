@@ -1,6 +1,5 @@
 // The sixteen balloon challenges.
 import {
-  banner,
   bunting,
   canvas,
   fade,
@@ -11,6 +10,7 @@ import {
   rect,
   scenery,
   star,
+  titleBanner,
 } from '../../kit/draw.js';
 import { effect, mandarin, music, sequence } from '../../kit/sound/index.js';
 import { BALLOON, addBalloons, addChallengeFrame, clockCloud, partyBalloon } from './balloons.js';
@@ -61,7 +61,7 @@ function hubBackground() {
   return scenery('sky', { seed: 582, props: [] }).with(
     partyBalloon(BALLOON.yellow, 62).rotate(-14).at(214, 54),
     partyBalloon(BALLOON.pink, 62).rotate(14).at(586, 54),
-    banner('气球挑战', 'green').at(400, 66),
+    titleBanner('气球挑战', 'green'),
   );
 }
 

@@ -1,7 +1,6 @@
 // Memory pairs.
 import {
   BRIGHT,
-  banner,
   canvas,
   circle,
   cycle,
@@ -18,6 +17,7 @@ import {
   sparkleFrames,
   star,
   times,
+  titleBanner,
 } from '../../kit/draw.js';
 import { effect, mandarin, music, sequence } from '../../kit/sound/index.js';
 import { words } from '../../words/index.js';
@@ -91,7 +91,7 @@ function levelRow(colour) {
 }
 
 function listBackground() {
-  return scenery('autumn', { seed: 583, props: [] }).with(banner('记忆翻牌', 'purple').at(400, 78));
+  return scenery('autumn', { seed: 583, props: [] }).with(titleBanner('记忆翻牌', 'purple'));
 }
 
 /** The cards of the last level cover everything below the heading. */
@@ -100,6 +100,6 @@ function tableBackground() {
     rect(788, 374, 'cream', { radius: 24, opacity: 0.45, stroke: 'white' }).at(400, 295),
     icon('chipmunk', 70).flip().on(190, 110),
     icon('hedgehog', 66).on(612, 110),
-    banner('找出一样的', 'orange', { width: 340, height: 72 }).at(400, 56),
+    titleBanner('找出一样的', 'orange'),
   );
 }

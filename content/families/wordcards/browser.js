@@ -1,6 +1,5 @@
 // Everything that one card browser shows and says, from its row of topics.js.
 import {
-  banner,
   canvas,
   darken,
   lighten,
@@ -9,6 +8,7 @@ import {
   rect,
   roundButton,
   scenery,
+  titleBanner,
   tone,
 } from '../../kit/draw.js';
 import { words } from '../../words/index.js';
@@ -53,7 +53,7 @@ function addScreen(assets, family, topic) {
   const picture = (name, drawing) => assets.picture(`game${family}_${name}.png`, drawing);
   const item = (frame) => panel(itemSize, itemSize, frame, { fill: windowFill(frame) }).scale(1 / itemScale);
 
-  const heading = banner(title, colour, { width: 330, height: 68 }).at(layout.titleX, 50);
+  const heading = titleBanner(title, colour, { x: layout.titleX });
   picture('gatebg', scenery(theme, { seed: family, props: [] }).with(heading));
   picture('gate_infobg', infoPanel(topic, layout).stretch(layout.width / scaleX, layout.height / scaleY));
   picture('gate_listbg', item(colour));

@@ -1,6 +1,5 @@
 // The frames, buttons and list items that the four writing families have in common.
 import {
-  banner,
   canvas,
   column,
   lettering,
@@ -16,10 +15,6 @@ import { PAPER, characterSquare, fourLines } from './copybook.js';
 const PAD_SIZE = 400;
 const PAD_EDGE = 14;
 const PAD_PAPER = PAD_SIZE - 2 * PAD_EDGE;
-
-export function headed(background, heading, colour) {
-  return background.with(banner(heading, colour, { width: 330, height: 72 }).at(400, 50));
-}
 
 /** A board of the same white as the paper, so that an opaque model lies on it without an edge. */
 export function paperBoard(width, height, colour, options = {}) {

@@ -16,12 +16,13 @@ import {
   rect,
   scenery,
   times,
+  titleBanner,
   tone,
 } from '../../kit/draw.js';
 import { mandarin } from '../../kit/sound/index.js';
 import { word } from '../../words/index.js';
 import { characterSquare, handwriting, strokeModel } from './copybook.js';
-import { addListItem, addPadButtons, addWayButtons, headed, paperBoard, squarePad } from './furniture.js';
+import { addListItem, addPadButtons, addWayButtons, paperBoard, squarePad } from './furniture.js';
 
 const MODEL_SIZE = 440;
 
@@ -68,7 +69,7 @@ function addHub(assets) {
 
 function addPad(assets) {
   const caption = lettering('照着写', { size: 30 }).at(150, 44);
-  assets.picture('game10write_bg.png', headed(playroom('#ffedc2'), '写数字', 'blue'));
+  assets.picture('game10write_bg.png', playroom('#ffedc2').with(titleBanner('写数字', 'blue')));
   assets.picture(
     'game10write_demobg.png',
     canvas(300, 400, paperBoard(300, 370, 'yellow').from(0, 0), caption),

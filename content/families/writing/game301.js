@@ -1,17 +1,9 @@
 // The 48 character cards, in the mountains.
 import { createRequire } from 'node:module';
-import { canvas, circle, path, rect, scenery } from '../../kit/draw.js';
+import { canvas, circle, path, rect, scenery, titleBanner } from '../../kit/draw.js';
 import { mandarin, pause, sequence, syllable } from '../../kit/sound/index.js';
 import { characterSquare } from './copybook.js';
-import {
-  addListItem,
-  addPadButtons,
-  addWayButtons,
-  bandedItem,
-  headed,
-  paperBoard,
-  squarePad,
-} from './furniture.js';
+import { addListItem, addPadButtons, addWayButtons, bandedItem, paperBoard, squarePad } from './furniture.js';
 import { meaningOf } from './meanings.js';
 import { CHARACTERS } from './tables/characters.js';
 
@@ -60,10 +52,10 @@ function strokeFrame(strokes, current) {
 
 function addScreens(assets) {
   const mountains = (seed, time) => scenery('mountains', { seed, time, props: [] });
-  assets.picture('game301_gatebg.png', headed(mountains(301, 'day'), '认汉字', 'red'));
-  assets.picture('game301_recordbg.png', headed(mountains(302, 'morning'), '我写的汉字', 'red'));
-  assets.picture('game301_writebg.png', headed(mountains(303, 'morning'), '写汉字', 'red'));
-  assets.picture('game301_gamebg.png', headed(mountains(304, 'day'), '认汉字', 'red').with(openCard()));
+  assets.picture('game301_gatebg.png', mountains(301, 'day').with(titleBanner('认汉字', 'red')));
+  assets.picture('game301_recordbg.png', mountains(302, 'morning').with(titleBanner('我写的汉字', 'red')));
+  assets.picture('game301_writebg.png', mountains(303, 'morning').with(titleBanner('写汉字', 'red')));
+  assets.picture('game301_gamebg.png', mountains(304, 'day').with(titleBanner('认汉字', 'red'), openCard()));
   addListItem(assets, 'game301_gate_listbg', 'teal', bandedItem);
   addWayButtons(assets, 'game301_game', { shownAt: 0.5 });
 

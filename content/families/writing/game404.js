@@ -12,20 +12,13 @@ import {
   row,
   scenery,
   speechBubble,
+  titleBanner,
   tone,
 } from '../../kit/draw.js';
 import { initial, mandarin, music, pause, sequence, syllable } from '../../kit/sound/index.js';
 import { word } from '../../words/index.js';
 import { PAPER, handwriting, onFourLines } from './copybook.js';
-import {
-  addListItem,
-  addPadButtons,
-  addWayButtons,
-  bandedItem,
-  headed,
-  linedPad,
-  paperBoard,
-} from './furniture.js';
+import { addListItem, addPadButtons, addWayButtons, bandedItem, linedPad, paperBoard } from './furniture.js';
 import { FINALS, INITIALS, WHOLE_SYLLABLES, withTone } from './tables/pinyin.js';
 
 const TYPES = [
@@ -124,21 +117,22 @@ const pond = (seed, time = 'day') => scenery('pond', { seed, time, props: [] });
 
 function addLists(assets) {
   const friends = [grounded(word('frog').picture(96), 96, 440), grounded(word('duck').picture(96), 722, 430)];
-  assets.picture('game404_gatebg.png', headed(pond(404), '学拼音', 'green').with(friends));
+  assets.picture('game404_gatebg.png', pond(404).with(titleBanner('学拼音', 'green'), friends));
 
   const board = panel(690, 330, 'green').at(392, 296);
   const hint = labelled('点一点，跟着读', 240, 44, 'cream', { radius: 22 }).at(392, 122);
-  assets.picture('game404_gametable_bg.png', headed(pond(405), '拼音表', 'green').with(board, hint));
+  assets.picture('game404_gametable_bg.png', pond(405).with(titleBanner('拼音表', 'green'), board, hint));
   const cell = rect(312, 356, PAPER, { radius: 36, stroke: '#f2c879', strokeWidth: 10 });
   assets.picture('game404_gametable_fontbg.png', cell);
 
-  assets.picture('game404recordbg.png', headed(pond(406, 'morning'), '我写的拼音', 'green'));
+  assets.picture('game404recordbg.png', pond(406, 'morning').with(titleBanner('我写的拼音', 'green')));
   addListItem(assets, 'game404record_listbg', 'green', bandedItem);
 }
 
 function addStudy(assets) {
   // The game writes the type and the letter's number in white on the tag.
-  const desk = headed(pond(407), '学拼音', 'green').with(
+  const desk = pond(407).with(
+    titleBanner('学拼音', 'green'),
     paperBoard(700, 314, 'green', { border: 7 }).at(404, 250),
     rect(116, 28, tone('green').dark, { radius: 14 }).at(138, 121),
   );
@@ -152,7 +146,7 @@ function addStudy(assets) {
 }
 
 function addPad(assets) {
-  assets.picture('game404writebg.png', headed(pond(408, 'morning'), '写拼音', 'green'));
+  assets.picture('game404writebg.png', pond(408, 'morning').with(titleBanner('写拼音', 'green')));
   assets.picture('game404write_demobg.png', paperBoard(380, 410, 'yellow'));
   assets.picture('game404write_userbg.png', linedPad('green'));
   addPadButtons(assets, 404, { shownAt: 0.45 });

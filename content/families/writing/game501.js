@@ -1,5 +1,5 @@
 // Writing the 26 letters, at the seaside.
-import { BRIGHT, canvas, cycle, labelled, lettering, scenery } from '../../kit/draw.js';
+import { BRIGHT, canvas, cycle, labelled, lettering, scenery, titleBanner } from '../../kit/draw.js';
 import { english, pause, sequence } from '../../kit/sound/index.js';
 import { handwriting, onFourLines, strokeModel } from './copybook.js';
 import {
@@ -7,7 +7,6 @@ import {
   addPadButtons,
   addWayButtons,
   bandedItem,
-  headed,
   linedPad,
   paperBoard,
   windowed,
@@ -39,17 +38,17 @@ function letterCard(pair, example, colour) {
 function addScreens(assets) {
   const beach = (seed, time) => scenery('beach', { seed, time, props: [] });
   const hint = labelled('先点一个字母，再去写一写', 350, 46, 'cream', { radius: 23 }).at(400, 132);
-  assets.picture('game501_gametable_bg.png', headed(beach(501, 'day'), '英文字母', 'purple').with(hint));
+  assets.picture('game501_gametable_bg.png', beach(501, 'day').with(titleBanner('英文字母', 'purple'), hint));
   addListItem(assets, 'game501_gametable_listbg', 'blue', (colour) =>
     windowed(168, 217, colour, 12).stretch(560, 620),
   );
   addWayButtons(assets, 'game501_gametable', { shownAt: 0.6 });
 
-  assets.picture('game501writebg.png', headed(beach(502, 'morning'), '写字母', 'purple'));
+  assets.picture('game501writebg.png', beach(502, 'morning').with(titleBanner('写字母', 'purple')));
   assets.picture('game501write_demobg.png', paperBoard(304, 266, 'yellow').stretch(380, 380));
   assets.picture('game501write_userbg.png', linedPad('purple'));
   addPadButtons(assets, 501, { shownAt: 0.4 });
 
-  assets.picture('game501recordbg.png', headed(beach(503, 'day'), '我写的字母', 'purple'));
+  assets.picture('game501recordbg.png', beach(503, 'day').with(titleBanner('我写的字母', 'purple')));
   addListItem(assets, 'game501record_listbg', 'purple', bandedItem);
 }

@@ -146,6 +146,11 @@ export function banner(text, colour = 'red', { width = 360, height = 84 } = {}) 
   );
 }
 
+/** A screen's title, placed at the top of its background. */
+export function titleBanner(text, colour, { x = VIEW.width / 2, y = 52 } = {}) {
+  return banner(text, colour, { width: 340, height: 72 }).at(x, y);
+}
+
 /** A speech bubble round a text or a drawing. Its tail points down, at the fraction `tail` of its width. */
 export function speechBubble(content, width, height, { colour = 'orange', tail = 0.25, size = 30 } = {}) {
   const drop = Math.min(22, height * 0.2);

@@ -23,6 +23,7 @@ import {
   symbol,
   textButton,
   times,
+  titleBanner,
 } from '../../../kit/draw.js';
 import { effect, mandarin, music, pause, sequence } from '../../../kit/sound/index.js';
 import { word } from '../../../words/index.js';
@@ -73,7 +74,7 @@ function workshop() {
     gear(42, '#cda5ff').at(742, 206),
     rect(VIEW.width, 76, ['#f0c389', '#d59a5c']).from(0, 404),
     rect(VIEW.width, 14, fade('ink', 0.25)).from(0, 404),
-    banner('答题工厂', 'orange', { width: 300, height: 70 }).at(360, 50),
+    titleBanner('答题工厂', 'orange', { x: 360 }),
     grounded(word('robot').picture(104, 140), 738, 416),
   );
 }

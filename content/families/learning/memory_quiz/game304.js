@@ -19,6 +19,7 @@ import {
   textButton,
   tile,
   times,
+  titleBanner,
 } from '../../../kit/draw.js';
 import { effect, mandarin, music, sequence } from '../../../kit/sound/index.js';
 import { starredGateIcon } from '../gate_parts.js';
@@ -54,7 +55,7 @@ function reviewPanel() {
     VIEW.height,
     wood(),
     shade(0.86, '#173c36'),
-    banner('对一对答案', 'orange', { width: 340, height: 70 }).at(200, 58),
+    titleBanner('对一对答案', 'orange', { x: 200 }),
     times(3, strip),
   );
 }
