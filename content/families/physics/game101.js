@@ -1,0 +1,69 @@
+// The bouncing ball.
+import {
+  banner, canvas, gateIcon, icon, lettering, lockedGateIcon, panel, range, roundButton, row, scenery,
+  sparkleFrames, star, times,
+} from '../../kit/draw.js';
+import { TILE, TILESET, TILE_NUMBERS, levelMaps } from './bouncing_ball/levels.js';
+import { arrow, crate, ferry, fire, hero, spring, stone, thorns, turf } from './bouncing_ball/pictures.js';
+
+/** Each thing by its symbol in the level grids: its picture's name and its drawing. */
+const THINGS = {
+  '#': ['r_road', turf()],
+  '%': ['r_stone', stone()],
+  B: ['r_box', crate()],
+  J: ['r_jump', spring()],
+  '^': ['r_ci', thorns()],
+  '<': ['r_goleft', arrow('back')],
+  '>': ['r_goright', arrow('forward')],
+  '*': ['star', star(64).boxed(64)],
+  o: ['hero', hero()],
+};
+
+/** The game draws every block as a sprite; this sheet only lets a map editor show the levels. */
+function editorTiles() {
+  const drawingOf = (symbol) => (symbol === 'F' ? fire(0) : THINGS[symbol][1]);
+  const tiles = Object.entries(TILE_NUMBERS).map(([symbol, number]) =>
+    drawingOf(symbol).fit(TILE).from((number - 1) * TILE, 0),
+  );
+  return canvas(TILE_NUMBERS.F * TILE, TILE, tiles);
+}
+
+function hint() {
+  const side = (x, sign, words) => [
+    roundButton(sign, 'blue', 62).at(x, 50),
+    icon('backhand-index-pointing-up', 44).at(x + 24, 76),
+    lettering(words, { size: 22 }).at(x, 118),
+  ];
+  return panel(460, 150).with(
+    side(85, 'back', '按住左边'),
+    side(375, 'forward', '按住右边'),
+    row([hero().fit(40), star(40), star(40)], { gap: 6 }).at(230, 54),
+    lettering('摘下所有星星', { size: 24, outline: 'orange' }).at(230, 108),
+  );
+}
+
+function gateList(assets) {
+  const background = scenery('mountains', { seed: 101, horizon: 0.74, props: [] }).with(
+    banner('弹跳小球', 'red', { width: 300, height: 70 }).at(400, 50),
+    hero().fit(48).rotate(-15).at(212, 48),
+    star(50).rotate(12).at(588, 48),
+  );
+  const size = { width: 112, height: 104 };
+  const ornament = row([star(17), hero().fit(21), star(17)], { gap: 3 });
+  assets.picture('game101_gatebg.png', background);
+  assets.picture('game101_gate_open.png', gateIcon('yellow', size).with(ornament.at(56, 75)));
+  assets.picture('game101_gate_close.png', lockedGateIcon(size));
+}
+
+export default function (assets) {
+  gateList(assets);
+  assets.picture('game101_gamebg.png', scenery('sky', { seed: 101, props: [], veil: 0.25 }));
+  assets.picture('game101_msg_tishi.png', hint());
+  for (const [name, drawing] of Object.values(THINGS)) assets.picture(`game101_${name}.png`, drawing);
+  for (const n of range(1, 3)) assets.picture(`game101_move_road${n}.png`, ferry(n + 1));
+  assets.frames('game101_fire_', times(9, (i) => fire(i / 9)));
+  assets.frames('game101_heal', sparkleFrames(150, { count: 10 }));
+
+  assets.picture(TILESET, editorTiles());
+  levelMaps().forEach((map, i) => assets.file(`game101_gate${i + 1}.tmx`, map));
+}

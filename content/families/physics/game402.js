@@ -1,0 +1,66 @@
+// The garden walk.
+import {
+  banner, circle, column, icon, labelled, lettering, path, plate, range, roundButton, row, scenery, symbol,
+} from '../../kit/draw.js';
+import {
+  catchingSheet, walkingSheet, wateringCan, wateringSheet, weed, weedingSheet, worm,
+} from './garden/gardener.js';
+import { LANDMARKS, TILESET, gardenMap, tileSheet } from './garden/grounds.js';
+import { GROWTH_FRAMES, PLANTS, growthFrame } from './garden/plants.js';
+
+const DIRECTION_SIGNS = { left: 'back', right: 'forward', up: 'up', down: 'down' };
+
+/** It fills the view but for the corner of the back button, and is shown at (0.63, 0.67) of its size. */
+function panelBackdrop() {
+  const outline = 'M130 5H771Q795 5 795 29V451Q795 475 771 475H29Q5 475 5 451V122Q5 98 29 98H70Q106 98 106 62V29Q106 5 130 5Z';
+  const view = scenery('meadow', { seed: 402, horizon: 0.74, props: [], veil: 0.45 }).clip(path(outline, 'white'));
+  return view
+    .with(
+      path(outline, null, { stroke: 'white', strokeWidth: 10 }),
+      path(outline, null, { stroke: 'green', strokeWidth: 4 }),
+      banner('小小园丁', 'green', { width: 280, height: 66 }).at(400, 54),
+    )
+    .scale(1 / 0.63, 1 / 0.67);
+}
+
+function careButton(sign, caption, colour) {
+  const badge = circle(92, 'cream').with(sign.fit(70));
+  const content = column([badge, lettering(caption, { size: 34, outline: colour })], { gap: 6 });
+  return labelled(content, 150, 176, colour);
+}
+
+function carePanel(assets) {
+  assets.picture('game402_game_infobg.png', panelBackdrop());
+  assets.picture('game402_gmbtn_close.png', roundButton('close', 'red'));
+  assets.picture('game402_gmbtn_water.png', careButton(wateringCan(), '浇水', 'blue'));
+  assets.picture('game402_gmbtn_grass.png', careButton(weed(), '拔草', 'green'));
+  assets.picture('game402_gmbtn_worm.png', careButton(worm(1), '捉虫', 'orange'));
+  assets.picture('game402_objbtn_bg.png', plate(250, 84, '#7a45d0').with(symbol('speaker', 28).at(30, 40)));
+  assets.picture('game402_grass.png', weed());
+  assets.picture('game402_anim_chong.png', row([worm(0), worm(1)], { gap: 0 }));
+  assets.picture('game402_anim_jiaoshui.png', wateringSheet());
+  assets.picture('game402_anim_bacao.png', weedingSheet());
+  assets.picture('game402_anim_zhuochong.png', catchingSheet());
+}
+
+function plant(assets, description, id) {
+  const frames = range(1, GROWTH_FRAMES).map((frame) => growthFrame(description, frame));
+  assets.frames(`game402_obj${id}_`, frames);
+  assets.picture(`game402_${description.english}.png`, frames.at(-1));
+  assets.text(`game402_objcn_${id}`, description.chinese);
+  assets.text(`game402_objen_${id}`, description.english);
+}
+
+export default function (assets) {
+  assets.file('game402_gate.tmx', gardenMap());
+  assets.picture(TILESET, tileSheet());
+  assets.picture('game402_heroanim.png', walkingSheet());
+  for (const [direction, sign] of Object.entries(DIRECTION_SIGNS)) {
+    assets.picture(`game402_game_btn_${direction}.png`, roundButton(sign, 'blue', 112));
+  }
+  for (const { creature } of Object.values(LANDMARKS)) {
+    assets.picture(`game402_${creature}.png`, icon(creature, 100));
+  }
+  carePanel(assets);
+  PLANTS.forEach((description, i) => plant(assets, description, i + 1));
+}
