@@ -3,6 +3,7 @@ import {
   banner, canvas, gateIcon, icon, lettering, lockedGateIcon, panel, range, roundButton, row, scenery,
   sparkleFrames, star, times,
 } from '../../kit/draw.js';
+import { music } from '../../kit/sound/index.js';
 import { TILE, TILESET, TILE_NUMBERS, levelMaps } from './bouncing_ball/levels.js';
 import { arrow, crate, ferry, fire, hero, spring, stone, thorns, turf } from './bouncing_ball/pictures.js';
 
@@ -50,6 +51,7 @@ function gateList(assets) {
   );
   const size = { width: 112, height: 104 };
   const ornament = row([star(17), hero().fit(21), star(17)], { gap: 3 });
+  assets.sound('bgmusic_game101_gate.mp3', music('bubbles', { lead: 'musicBox', style: 'flow', tempo: 92 }));
   assets.picture('game101_gatebg.png', background);
   assets.picture('game101_gate_open.png', gateIcon('yellow', size).with(ornament.at(56, 75)));
   assets.picture('game101_gate_close.png', lockedGateIcon(size));
@@ -57,6 +59,7 @@ function gateList(assets) {
 
 export default function (assets) {
   gateList(assets);
+  assets.sound('bgmusic_game101.mp3', music('bubbles'));
   assets.picture('game101_gamebg.png', scenery('sky', { seed: 101, props: [], veil: 0.25 }));
   assets.picture('game101_msg_tishi.png', hint());
   for (const [name, drawing] of Object.values(THINGS)) assets.picture(`game101_${name}.png`, drawing);

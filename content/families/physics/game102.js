@@ -2,6 +2,7 @@
 import {
   banner, gateIcon, icon, lettering, lockedGateIcon, panel, scenery, sparkleFrames, symbol,
 } from '../../kit/draw.js';
+import { music } from '../../kit/sound/index.js';
 import { tileMap } from '../../kit/tilemap.js';
 import { UNIT, levels } from './remove_blocks/levels.js';
 import { ground, hamster, home, piecePicture } from './remove_blocks/pictures.js';
@@ -35,11 +36,12 @@ function hint() {
 
 function gateList(assets) {
   const background = scenery('autumn', { seed: 102, horizon: 0.72, props: [] }).with(
-    banner('仓鼠回家', 'orange', { width: 300, height: 70 }).at(400, 50),
+    banner('拆方块', 'blue', { width: 300, height: 70 }).at(400, 50),
     hamster({ awake: true }).rotate(-15).at(208, 50),
     home().fit(62).at(592, 50),
   );
   const size = { width: 92, height: 82 };
+  assets.sound('bgmusic_game102_gate.mp3', music('seaside', { lead: 'clarinet', style: 'stroll' }));
   assets.picture('game102_gatebg.png', background);
   assets.picture('game102_gate_open.png', gateIcon('green', size));
   assets.picture('game102_gate_close.png', lockedGateIcon(size));
@@ -47,6 +49,7 @@ function gateList(assets) {
 
 export default function (assets) {
   gateList(assets);
+  assets.sound('bgmusic_game102.mp3', music('seaside', { lead: 'kalimba' }));
   assets.picture('game102_gamebg.png', scenery('autumn', { seed: 1020, horizon: 0.8, props: [], veil: 0.5 }));
   assets.picture('game102_msg_tishi.png', hint());
   assets.picture('game102_staticbox_20x0.5.png', ground());

@@ -3,6 +3,7 @@ import {
   banner, canvas, circle, coral, curve, icon, labelled, lettering, line, panel, puffFrames, range, rock,
   roundButton, row, scenery, seaweed, seededRandom, soapBubble, star, times,
 } from '../../kit/draw.js';
+import { music } from '../../kit/sound/index.js';
 import { tileMap, tileset } from '../../kit/tilemap.js';
 import { POINTS, SIZE, levels } from './big_fish/levels.js';
 import { ENEMIES, HERO, pickup, portrait, swimFrames, vanishFrames } from './big_fish/pictures.js';
@@ -93,6 +94,7 @@ function gateList(assets) {
     portrait(HERO).fit(80).at(182, 52),
     portrait(ENEMIES[5]).fit(120).flip().at(715, 340),
   );
+  assets.sound('bgmusic_game103_gate.mp3', music('seaside'));
   assets.picture('game103_gatebg.png', background);
   assets.picture('game103_gate_open.png', roundButton(portrait(HERO), 'yellow', 78));
   assets.picture('game103_gate_close.png', roundButton('lock', 'grey', 78));
@@ -100,6 +102,7 @@ function gateList(assets) {
 
 export default function (assets) {
   gateList(assets);
+  assets.sound('bgmusic_game103.mp3', music('deepBlue'));
   assets.picture('game103_gamebg.png', sea());
   assets.frames('game103_hero_', swimFrames(HERO));
   ENEMIES.forEach((fish, i) => assets.frames(`game103_enemy${i + 1}_`, swimFrames(fish)));

@@ -2,6 +2,8 @@
 import {
   banner, circle, column, icon, labelled, lettering, path, plate, range, roundButton, row, scenery, symbol,
 } from '../../kit/draw.js';
+import { effect, mandarin, music, sequence } from '../../kit/sound/index.js';
+import { word } from '../../words/index.js';
 import {
   catchingSheet, walkingSheet, wateringCan, wateringSheet, weed, weedingSheet, worm,
 } from './garden/gardener.js';
@@ -9,6 +11,17 @@ import { LANDMARKS, TILESET, gardenMap, tileSheet } from './garden/grounds.js';
 import { GROWTH_FRAMES, PLANTS, growthFrame } from './garden/plants.js';
 
 const DIRECTION_SIGNS = { left: 'back', right: 'forward', up: 'up', down: 'down' };
+
+/** What the plant asks for at each of the three steps of its care. */
+const REQUESTS = [
+  ['我口渴了，请给我浇点水吧！', '小朋友，点一下水壶，帮我浇水吧！', '泥土太干了，快给我浇水吧！'],
+  ['旁边有杂草，帮我拔掉吧！', '杂草抢走了我的营养，快来拔草吧！', '谢谢你！再帮我拔草好吗？'],
+  ['哎呀，有虫子，快帮我捉住它！', '小虫在咬我，快来捉虫吧！', '好痒呀，请帮我把虫子捉走吧！'],
+];
+
+const READINGS = { 种子: 'zhǒng zi', 瓜子: 'guā zǐ', 藏: 'cáng', 干: 'gān', 熟: 'shú', 杂草: 'zá cǎo' };
+
+const say = (text, readings) => mandarin(text, { pinyin: { ...READINGS, ...readings } });
 
 /** It fills the view but for the corner of the back button, and is shown at (0.63, 0.67) of its size. */
 function panelBackdrop() {
@@ -43,12 +56,28 @@ function carePanel(assets) {
   assets.picture('game402_anim_zhuochong.png', catchingSheet());
 }
 
+function sounds(assets) {
+  assets.sound('bgmusic_game402.mp3', music('garden'));
+  assets.sound('game402_welcome.mp3', say('欢迎来到小花园！按住箭头，走到植物旁边，去照顾它们吧！'));
+  assets.sound('game402_anim_jiaoshui.mp3', effect('water'));
+  assets.sound('game402_anim_bacao.mp3', sequence(effect('rustle'), effect('pop')));
+  assets.sound('game402_anim_zhuochong.mp3', sequence(effect('squeak'), effect('pick')));
+  REQUESTS.forEach((requests, step) => {
+    requests.forEach((text, i) => assets.sound(`game402_info${step + 1}_${i + 1}.mp3`, say(text)));
+  });
+}
+
 function plant(assets, description, id) {
   const frames = range(1, GROWTH_FRAMES).map((frame) => growthFrame(description, frame));
   assets.frames(`game402_obj${id}_`, frames);
-  assets.picture(`game402_${description.english}.png`, frames.at(-1));
-  assets.text(`game402_objcn_${id}`, description.chinese);
-  assets.text(`game402_objen_${id}`, description.english);
+  assets.picture(`game402_${description.name}.png`, frames.at(-1));
+
+  const { chinese, english, pinyin, chineseVoice, englishVoice } = word(description.name);
+  assets.text(`game402_objcn_${id}`, chinese);
+  assets.text(`game402_objen_${id}`, english);
+  assets.sound(`game402_obj${id}_cn.mp3`, chineseVoice);
+  assets.sound(`game402_obj${id}_en.mp3`, englishVoice);
+  assets.sound(`game402_obj${id}_call.mp3`, say(description.fact, { [chinese]: pinyin }));
 }
 
 export default function (assets) {
@@ -62,5 +91,6 @@ export default function (assets) {
     assets.picture(`game402_${creature}.png`, icon(creature, 100));
   }
   carePanel(assets);
+  sounds(assets);
   PLANTS.forEach((description, i) => plant(assets, description, i + 1));
 }

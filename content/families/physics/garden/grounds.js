@@ -137,7 +137,7 @@ function objectAt({ column, row }, name, type, [width, height]) {
 export function gardenMap() {
   const plants = GARDEN.find(BED_SYMBOLS).map((cell) => {
     const index = BED_SYMBOLS.indexOf(cell.symbol);
-    return objectAt(cell, PLANTS[index].english, index + 1, [88, 100]);
+    return objectAt(cell, PLANTS[index].name, index + 1, [88, 100]);
   });
   const creatures = GARDEN.find(Object.keys(LANDMARKS)).map((cell) => {
     const { creature, solid } = LANDMARKS[cell.symbol];

@@ -1,7 +1,8 @@
 // The plants of the garden, and how each looks as it grows.
 import {
-  canvas, circle, ellipse, flowerHead, icon, line, path, polar, rect, sparkle, times, tree,
+  canvas, circle, ellipse, flowerHead, line, path, polar, rect, sparkle, times, tree,
 } from '../../../kit/draw.js';
+import { word } from '../../../words/index.js';
 
 export const GROWTH_FRAMES = 13;
 
@@ -44,8 +45,8 @@ const HABITS = {
     scattered(crop, 42, [[-54, -122], [0, -108], [54, -126], [-28, -174], [26, -180]]),
   ],
   root: (crop) => [
-    [-44, -22, 22, 44, 0].map((degrees) => leaf(125, 0, -8, degrees)),
-    scattered(crop, 104, [[-62, -44], [62, -44]]),
+    [-44, -22, 22, 44, 0].map((degrees) => leaf(125, 0, 0, degrees)),
+    [-68, 68, 0].map((x) => crop(x === 0 ? 160 : 125).on(x, 8)),
   ],
   creeper: (crop) => [
     line('M-105-8Q-50-60 0-4Q50-60 105-8M0 0V-60', STEM, 6),
@@ -85,32 +86,45 @@ function tulip() {
   );
 }
 
+function cucumber() {
+  const warts = times(6, (i) => circle(4, '#d5f59a').at(i % 2 ? 11 : 20, 18 + i * 12));
+  return rect(30, 100, ['#3da53a', '#23802c'], { radius: 15, stroke: '#14521c' }).with(warts);
+}
+
+/** Only its shoulders stand out of the soil. */
+function carrot() {
+  const tops = [-28, 28, 0].map((degrees) => leaf(52, 30, 54, degrees));
+  const root = path('M10 62Q10 48 30 48T50 62L42 108H18Z', ['#ffa53d', '#f57a14'], { stroke: '#b85508', strokeWidth: 2 });
+  return canvas(60, 110, tops, root, line('M14 70h14M32 82h13M18 94h11', '#b85508', 2));
+}
+
 function watermelon() {
   const stripes = [-30, -12, 12, 30].map((bow) => line(`M5 40Q50 ${40 + bow * 2} 95 40`, '#1d6b2a', 6));
   return ellipse(100, 80, ['#8fdc55', '#3da53a'], { stroke: '#1d6b2a' }).with(stripes);
 }
 
 /**
- * A plant's id is its place in this list, from 1. `crop` is an icon's name or draws the flower or fruit.
+ * A plant's id is its place in this list, from 1. `name` is its word; `crop` draws the flower or fruit
+ * where the word's picture would not suit a living plant.
  * The game roots the weed higher for the ids 5, 7 and 10, so those stand in a `pot` of that height.
  */
 export const PLANTS = [
-  { english: 'sunflower', chinese: '向日葵', habit: 'flower', crop: sunflower, fact: '向日葵喜欢太阳，它的种子就是瓜子。' },
-  { english: 'carrot', chinese: '胡萝卜', habit: 'root', crop: 'carrot', fact: '胡萝卜藏在泥土里，小兔子很爱吃。' },
-  { english: 'tomato', chinese: '西红柿', habit: 'bush', crop: 'tomato', fact: '西红柿又红又圆，也叫番茄。' },
-  { english: 'apple', chinese: '苹果', habit: 'tree', crop: 'red-apple', fact: '秋天到了，苹果又脆又甜。' },
-  { english: 'strawberry', chinese: '草莓', habit: 'bush', crop: 'strawberry', pot: 62, fact: '草莓穿着红衣服，身上有许多小点。' },
-  { english: 'corn', chinese: '玉米', habit: 'stalk', crop: 'ear-of-corn', fact: '玉米个子高，玉米粒是金黄色的。' },
-  { english: 'tulip', chinese: '郁金香', habit: 'flower', crop: tulip, pot: 48, fact: '郁金香在春天开花，像一个小杯子。' },
-  { english: 'watermelon', chinese: '西瓜', habit: 'creeper', crop: watermelon, fact: '西瓜绿皮红心，夏天吃最解渴。' },
-  { english: 'grapes', chinese: '葡萄', habit: 'climber', crop: 'grapes', fact: '葡萄爬上架，果实一串又一串。' },
-  { english: 'rose', chinese: '玫瑰', habit: 'flower', crop: rose, pot: 24, fact: '玫瑰花很香，小心它身上的刺。' },
-  { english: 'eggplant', chinese: '茄子', habit: 'bush', crop: 'eggplant', fact: '茄子开紫花，穿紫衣。' },
-  { english: 'peach', chinese: '桃子', habit: 'tree', crop: 'peach', fact: '桃树春天开花，夏天桃子就熟了。' },
-  { english: 'pepper', chinese: '辣椒', habit: 'bush', crop: 'hot-pepper', fact: '辣椒小时候是绿的，熟了就变红。' },
-  { english: 'cucumber', chinese: '黄瓜', habit: 'climber', crop: 'cucumber', fact: '黄瓜开黄花，吃起来又脆又香。' },
-  { english: 'pear', chinese: '梨', habit: 'tree', crop: 'pear', fact: '梨花雪白，梨又甜又多汁。' },
-  { english: 'cherry', chinese: '樱桃', habit: 'tree', crop: 'cherries', fact: '樱桃小小的，像红色的宝石。' },
+  { name: 'sunflower', habit: 'flower', crop: sunflower, fact: '向日葵喜欢太阳，它的种子就是瓜子。' },
+  { name: 'carrot', habit: 'root', crop: carrot, fact: '胡萝卜藏在泥土里，小兔子很爱吃。' },
+  { name: 'tomato', habit: 'bush', fact: '西红柿又红又圆，也叫番茄。' },
+  { name: 'apple', habit: 'tree', fact: '秋天到了，苹果又脆又甜。' },
+  { name: 'strawberry', habit: 'bush', pot: 62, fact: '草莓穿着红衣服，身上有许多小点。' },
+  { name: 'corn', habit: 'stalk', fact: '玉米个子高，玉米粒是金黄色的。' },
+  { name: 'tulip', habit: 'flower', crop: tulip, pot: 48, fact: '郁金香在春天开花，像一个小杯子。' },
+  { name: 'watermelon', habit: 'creeper', crop: watermelon, fact: '西瓜绿皮红心，夏天吃最解渴。' },
+  { name: 'grapes', habit: 'climber', fact: '葡萄爬上架，果实一串又一串。' },
+  { name: 'rose', habit: 'flower', crop: rose, pot: 24, fact: '玫瑰花很香，小心它身上的刺。' },
+  { name: 'eggplant', habit: 'bush', fact: '茄子开紫花，穿紫衣。' },
+  { name: 'peach', habit: 'tree', fact: '桃树春天开花，夏天桃子就熟了。' },
+  { name: 'chili', habit: 'bush', fact: '辣椒小时候是绿的，熟了就变红。' },
+  { name: 'cucumber', habit: 'climber', crop: cucumber, fact: '黄瓜开黄花，吃起来又脆又香。' },
+  { name: 'pear', habit: 'tree', fact: '梨花雪白，梨又甜又多汁。' },
+  { name: 'cherry', habit: 'tree', fact: '樱桃小小的，像红色的宝石。' },
 ];
 
 const BLOSSOMS = { tomato: 'yellow', watermelon: 'yellow', cucumber: 'yellow', eggplant: 'purple', peach: 'pink' };
@@ -119,10 +133,10 @@ const BLOSSOMS = { tomato: 'yellow', watermelon: 'yellow', cucumber: 'yellow', e
 function cropAt(plant, frame) {
   const ripeness = (frame - 9) / 4;
   const blossoms = !['flower', 'root', 'stalk'].includes(plant.habit);
-  const ripe = typeof plant.crop === 'string' ? icon(plant.crop) : plant.crop();
+  const ripe = plant.crop?.() ?? word(plant.name).picture();
   if (frame < 9) return () => canvas(1, 1);
-  if (frame === 9 && blossoms) return () => flowerHead(26, BLOSSOMS[plant.english] ?? 'white');
-  return (size) => ripe.fit(size * (0.35 + 0.65 * ripeness)).tint('#7ccb45', 0.8 * (1 - ripeness));
+  if (frame === 9 && blossoms) return () => flowerHead(26, BLOSSOMS[plant.name] ?? 'white');
+  return (size) => ripe.fit(size * (0.35 + 0.65 * ripeness)).tint('#b5e655', Math.max(0, 0.9 - 1.3 * ripeness));
 }
 
 function soil(pot) {
@@ -144,7 +158,7 @@ export function growthFrame(plant, frame) {
   const sprout = [line('M0 0V-40', STEM, 6), leaf(44, 0, -36, -55), leaf(44, 0, -36, 55)];
   const shoot = frame <= 4 ? sprout : HABITS[plant.habit](cropAt(plant, frame));
   const room = foot / GROUND;
-  const scale = frame <= 4 ? 0.25 + 0.2 * frame : room * Math.min(1, 0.48 + 0.13 * (frame - 5));
+  const scale = frame <= 4 ? 0.5 + 0.16 * frame : room * Math.min(1, 0.5 + 0.14 * (frame - 5));
   const standing = canvas(SIZE, GROUND, canvas(1, 1, shoot).from(MIDDLE, GROUND)).scale(scale);
   const sparkles = [[34, 70], [246, 50], [256, 150]].map(([x, y]) => sparkle(28, '#ffd23f').at(x, y));
   return canvas(SIZE, SIZE, soil(pot), standing.on(MIDDLE, foot), frame === GROWTH_FRAMES && sparkles);

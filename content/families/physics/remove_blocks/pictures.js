@@ -74,7 +74,7 @@ export function hamster({ awake }) {
   return canvas(
     100,
     100,
-    [20, 80].map((x) => circle(28, '#ff9fb0', edge).at(x, 17)),
+    [17, 83].map((x) => circle(30, '#ff9fb0', edge).at(x, 15)),
     circle(100, ['#ffc266', '#f5922a'], edge),
     path('M8 62Q26 48 42 56L50 34L58 56Q74 48 92 62Q84 95 50 96Q16 95 8 62Z', '#fff6e0'),
     [31, 69].map(eye),
