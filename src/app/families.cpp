@@ -13,8 +13,12 @@
 #include "games/learning/mice/game_sence407.h"
 #include "games/learning/picture_scenes/game403_gate_sence.h"
 #include "games/learning/poems/game401_gate_sence.h"
+#include "games/physics/big_fish/big_fish_sence.h"
+#include "games/physics/bouncing_ball/bouncing_ball_sence.h"
+#include "games/physics/garden/garden_sence.h"
 #include "games/physics/orchard/orchard_sence.h"
 #include "games/physics/platformer/platformer_sence.h"
+#include "games/physics/remove_blocks/remove_blocks_sence.h"
 #include "games/physics/runner/runner_sence.h"
 #include "games/picture_puzzles/block_shift/game514.h"
 #include "games/picture_puzzles/jigsaw/game201.h"
@@ -62,6 +66,10 @@ const std::vector<Family>& families() {
       {4, "Polyomino fill", [] { return Game4GateSence::createScene(pageOfNextGate(4, 12, 24), true); }},
 
       // Physics games: arcade
+      {101, "Bouncing ball", [] { return Game101GateSence::createScene(pageOfNextGate(101, 21, 63), true); }},
+      {102, "Remove the blocks", [] { return Game102GateSence::createScene(1, true); }},
+      {103, "Big eats small", [] { return Game103GateSence::createScene(1, true); }},
+      {402, "Garden walk", [] { return GameSence402::createScene(1); }},
 
       // Physics games: platformers
       {104, "Platformer", [] { return Game104GateSence::createScene(pageOfNextGate(104, 12, 12), true); }},

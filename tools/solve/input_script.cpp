@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -29,6 +30,16 @@ Input parseInput(const std::string& text) {
 }
 
 }  // namespace
+
+std::string targetAt(Vec2 point) {
+  return concat(std::lround(point.x), ' ', std::lround(point.y));
+}
+
+Vec2 pointOf(const Input& input) {
+  Vec2 point;
+  require(!(std::istringstream(input.target) >> point.x >> point.y).fail(), input.target);
+  return point;
+}
 
 std::string formatScript(const InputScript& script) {
   std::string text;
@@ -66,9 +77,7 @@ ScriptFile ScriptFile::parse(std::string_view text) {
 
 ScriptFile::Place ScriptFile::placeOf(const Input& input) const {
   if (const auto control = controls.find(input.target); control != controls.end()) return control->second;
-  Place place;
-  require(!(std::istringstream(input.target) >> place.point.x >> place.point.y).fail(), input.target);
-  return place;
+  return {pointOf(input)};
 }
 
 }  // namespace park

@@ -12,6 +12,7 @@
 //
 // An input comes once the world has made that many ticks. The points that have no name share one finger.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@
 
 namespace park {
 
+/// Where chance plays a part, a script holds only if the gate is opened with the random generator at this
+/// seed.
+inline constexpr std::uint64_t kScriptSeed = 1;
+
 enum class Gesture { Press, Move, Lift, Tap };
 
 struct Input {
@@ -29,6 +34,10 @@ struct Input {
   /// The name of a control, or "X Y".
   std::string target;
 };
+
+/// The target for a point of the view, in whole pixels, and back. `pointOf` throws on any other target.
+std::string targetAt(Vec2 point);
+Vec2 pointOf(const Input& input);
 
 /// In the order of their ticks.
 using InputScript = std::vector<Input>;

@@ -19,9 +19,8 @@ constexpr int kMoveLimit = 30'000;
 
 using Game = std::unique_ptr<Trial> (*)(const TileMap&);
 const std::map<std::string, Game> kGames{
-    {"104", &platformerTrial},
-    {"406", &runnerTrial},
-    {"410", &orchardTrial},
+    {"101", &bouncingBallTrial}, {"102", &removeBlocksTrial}, {"103", &bigFishTrial},
+    {"104", &platformerTrial},   {"406", &runnerTrial},       {"410", &orchardTrial},
 };
 
 bool solve(const std::string& family, const std::string& gate) {
@@ -33,11 +32,14 @@ bool solve(const std::string& family, const std::string& gate) {
     std::cerr << "gate " << gate << (script ? " is won by doing nothing\n" : " was not solved\n");
     return false;
   }
-  std::vector<int> windows = relax(start, *script);
-  std::ranges::sort(windows);
-  std::cout << "\ngate " << gate << "\n  # Ticks of slack: least " << windows.front() << ", median "
-            << windows[windows.size() / 2] << ".\n"
-            << formatScript(*script) << std::flush;
+  std::cout << "\ngate " << gate << '\n';
+  if (start()->hasFixedCourse()) {
+    std::vector<int> windows = relax(start, *script);
+    std::ranges::sort(windows);
+    std::cout << "  # Ticks of slack: least " << windows.front() << ", median " << windows[windows.size() / 2]
+              << ".\n";
+  }
+  std::cout << formatScript(*script) << std::flush;
   return true;
 }
 

@@ -30,6 +30,9 @@ class Trial {
   virtual bool isSpoiled() const { return false; }
   /// A move is drawn out until this holds.
   virtual bool awaitsMove() const { return true; }
+  /// False where a touch that comes a tick later changes all that follows, so that it has no slack to
+  /// measure.
+  virtual bool hasFixedCourse() const { return true; }
   virtual void tick() { world().tick(); }
 
   /// The likeliest first.

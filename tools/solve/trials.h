@@ -9,6 +9,9 @@
 
 namespace park {
 
+std::unique_ptr<Trial> bouncingBallTrial(const TileMap& map);
+std::unique_ptr<Trial> removeBlocksTrial(const TileMap& map);
+std::unique_ptr<Trial> bigFishTrial(const TileMap& map);
 std::unique_ptr<Trial> platformerTrial(const TileMap& map);
 std::unique_ptr<Trial> runnerTrial(const TileMap& map);
 std::unique_ptr<Trial> orchardTrial(const TileMap& map);

@@ -1,7 +1,22 @@
 // The bouncing ball.
 import {
-  banner, canvas, gateIcon, icon, lettering, lockedGateIcon, panel, range, roundButton, row, scenery,
-  sparkleFrames, star, times,
+  banner,
+  canvas,
+  cloud,
+  gateIcon,
+  icon,
+  lettering,
+  lockedGateIcon,
+  mountain,
+  panel,
+  range,
+  rect,
+  roundButton,
+  row,
+  scenery,
+  sparkleFrames,
+  star,
+  times,
 } from '../../kit/draw.js';
 import { music } from '../../kit/sound/index.js';
 import { TILE, TILESET, TILE_NUMBERS, levelMaps } from './bouncing_ball/levels.js';
@@ -24,9 +39,32 @@ const THINGS = {
 function editorTiles() {
   const drawingOf = (symbol) => (symbol === 'F' ? fire(0) : THINGS[symbol][1]);
   const tiles = Object.entries(TILE_NUMBERS).map(([symbol, number]) =>
-    drawingOf(symbol).fit(TILE).from((number - 1) * TILE, 0),
+    drawingOf(symbol)
+      .fit(TILE)
+      .from((number - 1) * TILE, 0),
   );
   return canvas(TILE_NUMBERS.F * TILE, TILE, tiles);
+}
+
+/** High above the clouds, and pale, so that nothing in it is taken for a block or for the ground. */
+function sky() {
+  const peaks = [
+    [90, 380, 210],
+    [700, 420, 250],
+    [400, 460, 170],
+  ].map(([x, width, height]) => mountain(width, height, '#b5d2f2').opacity(0.75).on(x, 480));
+  const drifting = [
+    [230, 90, 130],
+    [560, 60, 100],
+    [690, 170, 120],
+    [70, 200, 90],
+  ].map(([x, y, width], shape) => cloud(width, { shape }).opacity(0.6).at(x, y));
+  const bank = times(6, (i) =>
+    cloud(230, { shape: i })
+      .opacity(0.85)
+      .on(i * 160, 500 + (i % 2) * 14),
+  );
+  return rect(800, 480, ['#7cc8ff', '#c9ecff', '#fff3dc']).with(peaks, drifting, bank).rounded(0);
 }
 
 function hint() {
@@ -39,7 +77,7 @@ function hint() {
     side(85, 'back', '按住左边'),
     side(375, 'forward', '按住右边'),
     row([hero().fit(40), star(40), star(40)], { gap: 6 }).at(230, 54),
-    lettering('摘下所有星星', { size: 24, outline: 'orange' }).at(230, 108),
+    lettering('摘下所有星星', { size: 24, colour: '#d9480f' }).at(230, 108),
   );
 }
 
@@ -60,11 +98,14 @@ function gateList(assets) {
 export default function (assets) {
   gateList(assets);
   assets.sound('bgmusic_game101.mp3', music('bubbles'));
-  assets.picture('game101_gamebg.png', scenery('sky', { seed: 101, props: [], veil: 0.25 }));
+  assets.picture('game101_gamebg.png', sky());
   assets.picture('game101_msg_tishi.png', hint());
   for (const [name, drawing] of Object.values(THINGS)) assets.picture(`game101_${name}.png`, drawing);
   for (const n of range(1, 3)) assets.picture(`game101_move_road${n}.png`, ferry(n + 1));
-  assets.frames('game101_fire_', times(9, (i) => fire(i / 9)));
+  assets.frames(
+    'game101_fire_',
+    times(9, (i) => fire(i / 9)),
+  );
   assets.frames('game101_heal', sparkleFrames(150, { count: 10 }));
 
   assets.picture(TILESET, editorTiles());

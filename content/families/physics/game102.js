@@ -1,6 +1,14 @@
 // Remove the blocks.
 import {
-  banner, gateIcon, icon, lettering, lockedGateIcon, panel, scenery, sparkleFrames, symbol,
+  banner,
+  gateIcon,
+  icon,
+  lettering,
+  lockedGateIcon,
+  panel,
+  scenery,
+  sparkleFrames,
+  symbol,
 } from '../../kit/draw.js';
 import { music } from '../../kit/sound/index.js';
 import { tileMap } from '../../kit/tilemap.js';
@@ -19,17 +27,17 @@ function levelMap(pieces) {
 
 /** The game shows it at 0.3 of its size. */
 function hint() {
-  const sweet = (kind) => piecePicture({ kind, width: 80, height: 40 }).fit(60);
-  return panel(320, 170)
+  const sweet = (kind) => piecePicture({ kind, width: 80, height: 40 }).fit(48);
+  return panel(300, 120)
     .with(
-      sweet('delbox').at(58, 40),
-      sweet('cake').at(58, 76),
-      icon('backhand-index-pointing-up', 44).at(98, 66),
-      lettering('点掉果冻\n和蛋糕', { size: 25 }).at(215, 58),
-      hamster({ awake: true }).fit(40).at(46, 128),
-      symbol('forward', 22, 'orange').at(82, 128),
-      home().fit(46).at(120, 128),
-      lettering('送仓鼠回家', { size: 25, outline: 'orange' }).at(226, 128),
+      sweet('delbox').at(44, 36),
+      sweet('cake').at(96, 36),
+      icon('backhand-index-pointing-up', 30).at(70, 49),
+      lettering('点掉果冻和蛋糕', { size: 21 }).at(206, 36),
+      hamster({ awake: true }).fit(34).at(38, 84),
+      symbol('forward', 18, 'orange').at(69, 84),
+      home().fit(38).at(102, 84),
+      lettering('送仓鼠回家', { size: 24, colour: '#d9480f' }).at(206, 84),
     )
     .scale(1 / 0.3);
 }

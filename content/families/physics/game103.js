@@ -1,7 +1,26 @@
 // Big fish eats small fish.
 import {
-  banner, canvas, circle, coral, curve, icon, labelled, lettering, line, panel, puffFrames, range, rock,
-  roundButton, row, scenery, seaweed, seededRandom, soapBubble, star, times,
+  banner,
+  canvas,
+  circle,
+  coral,
+  curve,
+  icon,
+  labelled,
+  lettering,
+  line,
+  panel,
+  puffFrames,
+  range,
+  rock,
+  roundButton,
+  row,
+  scenery,
+  seaweed,
+  seededRandom,
+  soapBubble,
+  star,
+  times,
 } from '../../kit/draw.js';
 import { music } from '../../kit/sound/index.js';
 import { tileMap, tileset } from '../../kit/tilemap.js';
@@ -17,8 +36,18 @@ const SAFE_DISTANCE = 7;
 
 /** The places of the gate icons, in percent of the view. */
 const GATE_PLACES = [
-  [13, 30], [28, 26], [24, 60], [44, 62], [37, 45], [44, 32],
-  [58, 32], [67, 42], [59, 62], [76, 73], [74, 55], [88, 50],
+  [13, 30],
+  [28, 26],
+  [24, 60],
+  [44, 62],
+  [37, 45],
+  [44, 32],
+  [58, 32],
+  [67, 42],
+  [59, 62],
+  [76, 73],
+  [74, 55],
+  [88, 50],
 ].map(([x, y]) => [8 * x, 480 - 4.8 * y]);
 
 function layer(fish) {
@@ -68,7 +97,7 @@ function message({ target, shoals }) {
   ];
   const rule = [portrait(ENEMIES[0]).fit(44), lettering('吃小鱼', { size: 36 }), warning];
   return panel(500, 170, 'blue').with(
-    lettering(`得到 ${target} 分就过关`, { size: 48, outline: 'orange' }).at(250, 54),
+    lettering(`得到 ${target} 分就过关`, { size: 50, colour: '#d9480f', weight: 0.03 }).at(250, 54),
     row(rule.flat().filter(Boolean), { gap: 14 }).at(250, 120),
   );
 }
@@ -119,7 +148,11 @@ export default function (assets) {
   assets.frames('game103_message_', levels.map(message));
 
   // The game only reads the maps; this sheet lets a map editor show them.
-  const tiles = [...ENEMIES, HERO].map((fish, i) => portrait(fish).boxed(TILE).from(i * TILE, 0));
+  const tiles = [...ENEMIES, HERO].map((fish, i) =>
+    portrait(fish)
+      .boxed(TILE)
+      .from(i * TILE, 0),
+  );
   assets.picture(TILESET, canvas(HERO_TILE * TILE, TILE, tiles));
   levels.forEach((level, i) => assets.file(`game103_gate${i + 1}.tmx`, levelMap(level)));
 }

@@ -1,11 +1,29 @@
 // The garden walk.
 import {
-  banner, circle, column, icon, labelled, lettering, path, plate, range, roundButton, row, scenery, symbol,
+  banner,
+  circle,
+  column,
+  icon,
+  labelled,
+  lettering,
+  path,
+  plate,
+  range,
+  roundButton,
+  row,
+  scenery,
+  symbol,
 } from '../../kit/draw.js';
 import { effect, mandarin, music, sequence } from '../../kit/sound/index.js';
 import { word } from '../../words/index.js';
 import {
-  catchingSheet, walkingSheet, wateringCan, wateringSheet, weed, weedingSheet, worm,
+  catchingSheet,
+  walkingSheet,
+  wateringCan,
+  wateringSheet,
+  weed,
+  weedingSheet,
+  worm,
 } from './garden/gardener.js';
 import { LANDMARKS, TILESET, gardenMap, tileSheet } from './garden/grounds.js';
 import { GROWTH_FRAMES, PLANTS, growthFrame } from './garden/plants.js';
@@ -25,8 +43,11 @@ const say = (text, readings) => mandarin(text, { pinyin: { ...READINGS, ...readi
 
 /** It fills the view but for the corner of the back button, and is shown at (0.63, 0.67) of its size. */
 function panelBackdrop() {
-  const outline = 'M130 5H771Q795 5 795 29V451Q795 475 771 475H29Q5 475 5 451V122Q5 98 29 98H70Q106 98 106 62V29Q106 5 130 5Z';
-  const view = scenery('meadow', { seed: 402, horizon: 0.74, props: [], veil: 0.45 }).clip(path(outline, 'white'));
+  const outline =
+    'M130 5H771Q795 5 795 29V451Q795 475 771 475H29Q5 475 5 451V122Q5 98 29 98H70Q106 98 106 62V29Q106 5 130 5Z';
+  const view = scenery('meadow', { seed: 402, horizon: 0.74, props: [], veil: 0.45 }).clip(
+    path(outline, 'white'),
+  );
   return view
     .with(
       path(outline, null, { stroke: 'white', strokeWidth: 10 }),

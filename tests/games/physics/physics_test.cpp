@@ -4,6 +4,7 @@
 
 #include "common/result_panel.h"
 #include "drive/scene_index.h"
+#include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/scene/director.h"
 #include "engine/storage/assets.h"
@@ -45,6 +46,7 @@ void PhysicsTest::openGate(int family, int gate) {
 
 void PhysicsTest::replay(int family, int gate) {
   const ScriptFile scripts = scriptsOf(family);
+  rng() = Random(kScriptSeed);
   openGate(family, gate);
   for (const Input& input : scripts.gates.at(gate)) {
     while (world().ticks() < input.tick && world().isPlaying()) frames(1);

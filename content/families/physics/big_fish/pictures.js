@@ -1,14 +1,37 @@
 // The fish, all facing right. Each fills the picture size that its body is measured by.
 import {
-  canvas, circle, ellipse, line, path, polar, polygon, soapBubble, starPoints, times, tone,
+  canvas,
+  circle,
+  ellipse,
+  line,
+  path,
+  polar,
+  polygon,
+  soapBubble,
+  starPoints,
+  times,
+  tone,
 } from '../../../kit/draw.js';
 
 const stripes = (colour, ...places) => places.map((x) => line(`M${x} 0q9 50 0 100`, colour, 9));
 const spots = (colour) =>
-  [[38, 40], [50, 30], [52, 46], [64, 36], [41, 55]].map(([x, y]) => circle(8, colour).at(x, y));
+  [
+    [38, 40],
+    [50, 30],
+    [52, 46],
+    [64, 36],
+    [41, 55],
+  ].map(([x, y]) => circle(8, colour).at(x, y));
 
 /** `girth` is the body's height in a drawing of 100 x 100. */
-export const HERO = { size: [116, 95], frames: 3, colour: 'orange', girth: 66, marks: stripes('white', 34, 54), crowned: true };
+export const HERO = {
+  size: [116, 95],
+  frames: 3,
+  colour: 'orange',
+  girth: 66,
+  marks: stripes('white', 34, 54),
+  crowned: true,
+};
 
 /** By kind, from kind 1. */
 export const ENEMIES = [
@@ -16,7 +39,14 @@ export const ENEMIES = [
   { size: [40, 40], frames: 4, colour: 'pink', girth: 76, marks: spots('#ffe0ee'), spiny: true },
   { size: [56, 56], frames: 3, colour: '#62cc35', girth: 72, marks: stripes('#f4ff9c', 28, 43, 58) },
   { size: [75, 75], frames: 2, colour: 'purple', girth: 74, marks: spots('#ffe580'), toothy: true },
-  { size: [100, 83], frames: 4, colour: '#e8402f', girth: 78, marks: stripes('#a82020', 32, 50), toothy: true },
+  {
+    size: [100, 83],
+    frames: 4,
+    colour: '#e8402f',
+    girth: 78,
+    marks: stripes('#a82020', 32, 50),
+    toothy: true,
+  },
   { size: [167, 100], frames: 2, shark: true },
 ];
 

@@ -1,6 +1,17 @@
 // The ball and its blocks, drawn at twice the size at which they are shown.
 import {
-  canvas, circle, ellipse, line, path, polygon, radial, rect, starPoints, symbol, times, tone,
+  canvas,
+  circle,
+  ellipse,
+  line,
+  path,
+  polygon,
+  radial,
+  rect,
+  starPoints,
+  symbol,
+  times,
+  tone,
 } from '../../../kit/draw.js';
 
 const CELL = 64;

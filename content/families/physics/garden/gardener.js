@@ -1,7 +1,5 @@
 // The little gardener, and the three things that the child does for a plant.
-import {
-  canvas, circle, ellipse, grassTuft, icon, line, path, rect, row, times,
-} from '../../../kit/draw.js';
+import { canvas, circle, ellipse, grassTuft, icon, line, path, rect, row, times } from '../../../kit/draw.js';
 
 const SKIN = '#ffd9b0';
 
@@ -43,7 +41,11 @@ export function walkingSheet() {
     [69, steps('left').map((step) => step.flip())],
     [103, steps('up')],
   ];
-  return canvas(102, 137, rows.map(([y, frames]) => row(frames, { gap: 0 }).from(0, y)));
+  return canvas(
+    102,
+    137,
+    rows.map(([y, frames]) => row(frames, { gap: 0 }).from(0, y)),
+  );
 }
 
 export function wateringCan() {
@@ -69,17 +71,29 @@ export function worm(hump = 0) {
     ),
   );
   const head = circle(15, '#ff7a3d', { stroke: '#b85508', strokeWidth: 1 });
-  return canvas(44, 20, rings, head.at(8, 12), circle(5, 'white').at(6, 10), circle(2.5, 'black').at(5.5, 10));
+  return canvas(
+    44,
+    20,
+    rings,
+    head.at(8, 12),
+    circle(5, 'white').at(6, 10),
+    circle(2.5, 'black').at(5.5, 10),
+  );
 }
 
 /** Three frames of 94 x 100 side by side. */
 function careSheet(drawFrame) {
-  return row(times(3, (i) => canvas(94, 100, drawFrame(i)).rounded(0)), { gap: 0 });
+  return row(
+    times(3, (i) => canvas(94, 100, drawFrame(i)).rounded(0)),
+    { gap: 0 },
+  );
 }
 
 export const wateringSheet = () =>
   careSheet((i) => [
-    wateringCan().rotate(-15 - 14 * i).at(56, 34),
+    wateringCan()
+      .rotate(-15 - 14 * i)
+      .at(56, 34),
     times(2 + 2 * i, (k) => icon('droplet', 12).at(20 - (k % 2) * 11 - k, 50 + k * 8)),
   ]);
 
@@ -87,4 +101,7 @@ export const weedingSheet = () =>
   careSheet((i) => [weed().at(47, 54 - 9 * i), icon('pinching-hand', 48).at(62, 38 - 7 * i)]);
 
 export const catchingSheet = () =>
-  careSheet((i) => [worm(i % 2).at(47 - 4 * i, 50 - 10 * i), icon('pinching-hand', 48).at(68 - 4 * i, 46 - 10 * i)]);
+  careSheet((i) => [
+    worm(i % 2).at(47 - 4 * i, 50 - 10 * i),
+    icon('pinching-hand', 48).at(68 - 4 * i, 46 - 10 * i),
+  ]);

@@ -1,7 +1,25 @@
 // The map of the garden and the tiles that it is drawn with.
 import {
-  bush, canvas, circle, cycle, ellipse, flower, flowerHead, grassTuft, haze, house, icon, line, polar, rect,
-  rock, seededRandom, times, tree, windmill, barn,
+  bush,
+  canvas,
+  circle,
+  cycle,
+  ellipse,
+  flower,
+  flowerHead,
+  grassTuft,
+  haze,
+  house,
+  icon,
+  line,
+  polar,
+  rect,
+  rock,
+  seededRandom,
+  times,
+  tree,
+  windmill,
+  barn,
 } from '../../../kit/draw.js';
 import { grid, tileLayer, tileMap, tileset } from '../../../kit/tilemap.js';
 import { PLANTS } from './plants.js';
@@ -67,19 +85,34 @@ export const LANDMARKS = {
   H: { picture: standing(house(170)), creature: 'butterfly', solid: [150, 150] },
   B: { picture: standing(barn(170)), creature: 'rooster', solid: [150, 150] },
   W: { picture: standing(windmill(170)), creature: 'dove', solid: [90, 150] },
-  T: { picture: standing(tree(170, '#3fa552')).with(bush(70).on(58, 184)), creature: 'bird', solid: [110, 150] },
+  T: {
+    picture: standing(tree(170, '#3fa552')).with(bush(70).on(58, 184)),
+    creature: 'bird',
+    solid: [110, 150],
+  },
   P: { picture: pond(), creature: 'duck', solid: [160, 144] },
 };
 
 // The sheet: a row of paths, a row of lawns, and below them the bed and the landmarks side by side.
-const NEIGHBOURS = [[0, -1], [1, 0], [0, 1], [-1, 0]];
+const NEIGHBOURS = [
+  [0, -1],
+  [1, 0],
+  [0, 1],
+  [-1, 0],
+];
 const PATCHES = [bed(), ...Object.values(LANDMARKS).map(({ picture }) => picture)];
 
 /** The bits of `joins` say towards which of the NEIGHBOURS the path goes on. */
 function pathTile(joins) {
-  const arms = NEIGHBOURS.filter((_, bit) => joins & (1 << bit)).map(([x, y]) => `M32 32l${x * 40} ${y * 40}`);
+  const arms = NEIGHBOURS.filter((_, bit) => joins & (1 << bit)).map(
+    ([x, y]) => `M32 32l${x * 40} ${y * 40}`,
+  );
   const route = `M32 32h0.1${arms.join('')}`;
-  const gravel = [[22, 24], [42, 30], [29, 43]].map(([x, y]) => ellipse(6, 4, '#dfbf87').at(x, y));
+  const gravel = [
+    [22, 24],
+    [42, 30],
+    [29, 43],
+  ].map(([x, y]) => ellipse(6, 4, '#dfbf87').at(x, y));
   return canvas(TILE, TILE, line(route, '#d6b276', 56), line(route, '#f7e3b5', 48), gravel).rounded(0);
 }
 
@@ -114,7 +147,10 @@ function lawnLayer() {
 
 function pathAt(column, row) {
   const joins = NEIGHBOURS.map(([x, y], bit) => (GARDEN.at(column + x, row + y) === '.' ? 0 : 1 << bit));
-  return tileAt(joins.reduce((sum, bit) => sum + bit), 0);
+  return tileAt(
+    joins.reduce((sum, bit) => sum + bit),
+    0,
+  );
 }
 
 function patchLayer() {

@@ -1,6 +1,16 @@
 // The plants of the garden, and how each looks as it grows.
 import {
-  canvas, circle, ellipse, flowerHead, line, path, polar, rect, sparkle, times, tree,
+  canvas,
+  circle,
+  ellipse,
+  flowerHead,
+  line,
+  path,
+  polar,
+  rect,
+  sparkle,
+  times,
+  tree,
 } from '../../../kit/draw.js';
 import { word } from '../../../words/index.js';
 
@@ -33,16 +43,33 @@ function leafyStem(height, pairs, length, spread = 58) {
 const scattered = (crop, size, places) => places.map(([x, y]) => crop(size).at(x, y));
 
 const HABITS = {
-  flower: (crop) => [leafyStem(165, 2, 72), crop(104).at(0, -178)],
-  stalk: (crop) => [leafyStem(200, 4, 100, 42), scattered(crop, 78, [[34, -140], [30, -76]])],
+  flower: (crop) => [leafyStem(165, 2, 72), leaf(34, 0, -158, 0), crop(104).at(0, -178)],
+  stalk: (crop) => [
+    leafyStem(200, 4, 100, 42),
+    scattered(crop, 78, [
+      [34, -140],
+      [30, -76],
+    ]),
+  ],
   bush: (crop) => [
     leafyStem(150, 4, 92),
     leaf(56, 0, -140, 0),
-    scattered(crop, 54, [[-48, -56], [46, -70], [-30, -124], [28, -138]]),
+    scattered(crop, 54, [
+      [-48, -56],
+      [46, -70],
+      [-30, -124],
+      [28, -138],
+    ]),
   ],
   tree: (crop) => [
     tree(236).on(0, 4),
-    scattered(crop, 42, [[-54, -122], [0, -108], [54, -126], [-28, -174], [26, -180]]),
+    scattered(crop, 42, [
+      [-54, -122],
+      [0, -108],
+      [54, -126],
+      [-28, -174],
+      [26, -180],
+    ]),
   ],
   root: (crop) => [
     [-44, -22, 22, 44, 0].map((degrees) => leaf(125, 0, 0, degrees)),
@@ -52,19 +79,27 @@ const HABITS = {
     line('M-105-8Q-50-60 0-4Q50-60 105-8M0 0V-60', STEM, 6),
     [-92, -50, 50, 92].map((x) => leaf(70, x, -20, x / 3)),
     [-35, 35, 0].map((degrees) => leaf(80, 0, -45, degrees)),
-    scattered(crop, 92, [[-54, -36], [58, -36]]),
+    scattered(crop, 92, [
+      [-54, -36],
+      [58, -36],
+    ]),
   ],
   climber: (crop) => [
     line('M-80 0V-205M80 0V-205M-98-185H98', '#b98248', 9),
     line('M0 0Q-22-50 0-95T0-185M-90-180Q-45-205 0-185T90-188', STEM, 7),
     [-80, -42, 0, 42, 80].map((x) => leaf(54, x, -180, x / 2)),
     [-60, 60].map((degrees) => leaf(56, -6, -60, degrees)),
-    scattered(crop, 68, [[-46, -140], [46, -134]]),
+    scattered(crop, 68, [
+      [-46, -140],
+      [46, -134],
+    ]),
   ],
 };
 
 function rose() {
-  const petals = times(6, (i) => circle(46, '#e8283f', { stroke: '#9c1230' }).at(...polar(50, 50, 26, i * 60)));
+  const petals = times(6, (i) =>
+    circle(46, '#e8283f', { stroke: '#9c1230' }).at(...polar(50, 50, 26, i * 60)),
+  );
   const heart = 'M50 50q8-6 8 4q-4 12-16 4q-8-14 8-20q20-2 18 18q-6 20-28 12';
   return canvas(100, 100, petals, circle(56, '#ff4f63'), line(heart, '#9c1230', 3));
 }
@@ -72,7 +107,13 @@ function rose() {
 function sunflower() {
   const petal = ellipse(20, 34, ['#ffe14d', '#ffb01f'], { stroke: '#d98a0a', strokeWidth: 1.5 });
   const seeds = times(9, (i) => circle(4, '#e0a860').at(...polar(50, 50, 6 + (i % 2) * 8, i * 80)));
-  return canvas(100, 100, times(14, (i) => petal.at(50, 17).turned((i * 360) / 14, 50, 50)), circle(44, '#7a4519'), seeds);
+  return canvas(
+    100,
+    100,
+    times(14, (i) => petal.at(50, 17).turned((i * 360) / 14, 50, 50)),
+    circle(44, '#7a4519'),
+    seeds,
+  );
 }
 
 function tulip() {
@@ -94,7 +135,10 @@ function cucumber() {
 /** Only its shoulders stand out of the soil. */
 function carrot() {
   const tops = [-28, 28, 0].map((degrees) => leaf(52, 30, 54, degrees));
-  const root = path('M10 62Q10 48 30 48T50 62L42 108H18Z', ['#ffa53d', '#f57a14'], { stroke: '#b85508', strokeWidth: 2 });
+  const root = path('M10 62Q10 48 30 48T50 62L42 108H18Z', ['#ffa53d', '#f57a14'], {
+    stroke: '#b85508',
+    strokeWidth: 2,
+  });
   return canvas(60, 110, tops, root, line('M14 70h14M32 82h13M18 94h11', '#b85508', 2));
 }
 
@@ -127,7 +171,13 @@ export const PLANTS = [
   { name: 'cherry', habit: 'tree', fact: '樱桃小小的，像红色的宝石。' },
 ];
 
-const BLOSSOMS = { tomato: 'yellow', watermelon: 'yellow', cucumber: 'yellow', eggplant: 'purple', peach: 'pink' };
+const BLOSSOMS = {
+  tomato: 'yellow',
+  watermelon: 'yellow',
+  cucumber: 'yellow',
+  eggplant: 'purple',
+  peach: 'pink',
+};
 
 /** The crop in frame 9 to 13: a blossom first, where one is seen, then ever larger and riper. */
 function cropAt(plant, frame) {
@@ -136,7 +186,8 @@ function cropAt(plant, frame) {
   const ripe = plant.crop?.() ?? word(plant.name).picture();
   if (frame < 9) return () => canvas(1, 1);
   if (frame === 9 && blossoms) return () => flowerHead(26, BLOSSOMS[plant.name] ?? 'white');
-  return (size) => ripe.fit(size * (0.35 + 0.65 * ripeness)).tint('#b5e655', Math.max(0, 0.9 - 1.3 * ripeness));
+  return (size) =>
+    ripe.fit(size * (0.35 + 0.65 * ripeness)).tint('#b5e655', Math.max(0, 0.9 - 1.3 * ripeness));
 }
 
 function soil(pot) {
@@ -160,6 +211,10 @@ export function growthFrame(plant, frame) {
   const room = foot / GROUND;
   const scale = frame <= 4 ? 0.5 + 0.16 * frame : room * Math.min(1, 0.5 + 0.14 * (frame - 5));
   const standing = canvas(SIZE, GROUND, canvas(1, 1, shoot).from(MIDDLE, GROUND)).scale(scale);
-  const sparkles = [[34, 70], [246, 50], [256, 150]].map(([x, y]) => sparkle(28, '#ffd23f').at(x, y));
+  const sparkles = [
+    [34, 70],
+    [246, 50],
+    [256, 150],
+  ].map(([x, y]) => sparkle(28, '#ffd23f').at(x, y));
   return canvas(SIZE, SIZE, soil(pot), standing.on(MIDDLE, foot), frame === GROWTH_FRAMES && sparkles);
 }

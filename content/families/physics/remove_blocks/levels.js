@@ -89,7 +89,7 @@ export const levels = [
     jelly('1x1.5', 180, 329, -14),
     jelly('6x1', 410, 235),
     stone('6x1', 650, 235),
-    stone('1x4', 750, 335),
+    stone('2x1', 750, 295, 90),
     stone('1x4', 270, 95),
     stone('1x4', 550, 95),
     home(675, 297),
@@ -101,7 +101,7 @@ export const levels = [
     jelly('1x1.5', 184, 319, -20),
     jelly('10x1', 470, 190),
     hero(450, 240),
-    stone('1x4', 780, 150),
+    stone('1x4', 780, 95),
     stone('1x4', 560, 90),
     home(700, 62),
   ],
@@ -221,12 +221,12 @@ export const levels = [
     stone('6x1', 656, 148),
     home(720, 210),
   ],
-  // All together: a bridge, a trapdoor and a push.
+  // All together: a push, a plug and a second stopper.
   [
     stone('4x1', 190, 365, -20),
     ball(1.5, 175, 424),
     jelly('1x1', 219, 397, -20),
-    jelly('6x1', 390, 315),
+    stone('6x1', 390, 315),
     hero(400, 365),
     stone('1x4', 680, 290),
     stone('6x1', 560, 190, 14),

@@ -1,7 +1,19 @@
 // Sweets (jelly and cake) can be tapped away; stone and wood cannot. Jelly and stone stay where they
 // are; cake and wood are loose. Every picture is exactly as large as its body.
 import {
-  BRIGHT, canvas, circle, cycle, ellipse, line, path, polar, radial, rect, seededRandom, sparkle, times,
+  BRIGHT,
+  canvas,
+  circle,
+  cycle,
+  ellipse,
+  line,
+  path,
+  polar,
+  radial,
+  rect,
+  seededRandom,
+  sparkle,
+  times,
 } from '../../../kit/draw.js';
 
 /** The centres of `count` equal steps along a length. */

@@ -18,6 +18,11 @@ float scrollAlong(float hero, float view, float area) {
 
 }  // namespace
 
+Vec2 cameraOffset(Vec2 hero, Size area) {
+  return {scrollAlong(hero.x, kViewSize.width, area.width),
+          scrollAlong(hero.y, kViewSize.height, area.height)};
+}
+
 PhysicsFrame::PhysicsFrame(PhysicsWorld& world, float interval)
     : world_(world), timer_(schedule(interval, [this] { update4Physics(); })) {
   world_.onDestroy([this](b2Body& body) {
@@ -60,8 +65,7 @@ void PhysicsFrame::moveToBody(Node& node, const b2Body& body) const {
 }
 
 void PhysicsFrame::setSceneScrollPosition(Vec2 heroPosition) {
-  setPosition({scrollAlong(heroPosition.x, kViewSize.width, area_.width),
-               scrollAlong(heroPosition.y, kViewSize.height, area_.height)});
+  setPosition(cameraOffset(heroPosition, area_));
 }
 
 }  // namespace park

@@ -8,6 +8,9 @@
 
 namespace park {
 
+/// Where the origin of a level of that size lies in the view while the camera follows the hero.
+Vec2 cameraOffset(Vec2 hero, Size area);
+
 /// Shows a PhysicsWorld and makes it tick. The level's pictures are children of the frame and scroll with it;
 /// whatever is added to the scene itself, like the buttons and the result panel, stays pinned to the view.
 class PhysicsFrame : public Node {

@@ -9,7 +9,7 @@ TileMap PhysicsScreen::loadMap() const {
 PhysicsFrame* PhysicsScreen::play(PhysicsWorld& world, float interval) {
   level_ = add(std::make_unique<PhysicsFrame>(world, interval));
   level_->afterTick([this, &world] {
-    if (outcome() == Outcome::Playing && world.outcome() == Outcome::Won) win();
+    if (outcome() == Outcome::Playing && world.outcome() == Outcome::Won) worldWon();
     if (world.outcome() == Outcome::Lost) lose();
     ticked();
   });

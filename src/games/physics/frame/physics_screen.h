@@ -22,6 +22,8 @@ class PhysicsScreen : public TimedFrame {
 
   /// After every tick, when the nodes and the camera have moved.
   virtual void ticked() {}
+  /// For a scene that shows something before it calls `win`. It must freeze the level meanwhile.
+  virtual void worldWon() { win(); }
   void resultShown() override { level_->freeze(); }
 
  private:

@@ -26,6 +26,18 @@ BodyPlan uprightBall(Vec2 centre, float radius, int tag, float density) {
           .fixedRotation = true};
 }
 
+std::vector<Edge> edgesOf(const Rect& box) {
+  const Vec2 bottomRight{box.right(), box.y};
+  const Vec2 topLeft{box.x, box.top()};
+  const Vec2 topRight{box.right(), box.top()};
+  return {{box.origin(), bottomRight}, {topLeft, topRight}, {box.origin(), topLeft}, {bottomRight, topRight}};
+}
+
+std::vector<Edge> edgesRoundView(float floor) {
+  const Vec2 corner = percent(-50, floor);
+  return edgesOf({corner.x, corner.y, 2 * kViewSize.width, kViewSize.height - corner.y});
+}
+
 int tagOf(const b2Body& body) {
   return body.GetFixtureList()->GetFilterData().groupIndex;
 }

@@ -53,6 +53,12 @@ struct Edge {
   Vec2 to;
 };
 
+/// The four sides of a box.
+std::vector<Edge> edgesOf(const Rect& box);
+/// A ceiling at the top of the view, a floor at that percentage of its height, and walls half a view beyond
+/// each side.
+std::vector<Edge> edgesRoundView(float floor);
+
 int tagOf(const b2Body& body);
 
 /// Velocities are in m/s. These keep the other component.
