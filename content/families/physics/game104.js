@@ -93,8 +93,8 @@ function gateMap() {
   const stops = GATE_PLACES.map(([x, y]) => [8 * x, 480 - 4.8 * y]);
   const coast = 'M40 190C30 60 170 50 280 84C380 110 430 70 540 84C660 96 770 130 768 270C766 400 640 432 500 416C400 406 330 440 210 410C90 384 50 300 40 190Z'; // prettier-ignore
   const lands = rect(800, 480, ['#b4ea72', '#6cc63f']).with(
-    path('M90 480Q150 250 250 236Q390 230 385 480Z', ['#ffe9a0', '#f7c96a']),
-    path('M300 0Q300 200 372 280Q400 340 385 480H520Q480 300 540 200Q560 100 520 0Z', ['white', '#d9ecfb']),
+    path('M90 480Q150 250 250 236Q400 230 400 480Z', ['#ffe9a0', '#f7c96a']),
+    path('M300 0Q300 200 372 280Q400 340 390 480H520Q480 300 540 200Q560 100 520 0Z', ['white', '#d9ecfb']),
     path('M520 0Q560 100 540 200Q480 300 520 480H800V0Z', ['#d7c2f7', '#a88be0']),
   );
   const ripples = [[70, 430], [400, 40], [730, 440], [130, 30], [580, 455]]; // prettier-ignore
@@ -104,8 +104,8 @@ function gateMap() {
     path(coast, '#b57a43').moved(0, 12),
     lands.clip(path(coast, 'white')),
     line(coast, '#fff3cf', 6),
-    [house(62).on(96, 290), tree(70).on(244, 156), tree(54).on(90, 160), tree(50).on(286, 200)],
-    [palm(84).on(196, 384), icon('camel', 50).on(300, 400)],
+    [house(54).on(128, 312), tree(70).on(244, 156), tree(54).on(90, 160), tree(50).on(286, 200)],
+    [palm(70).on(200, 388), icon('camel', 50).on(300, 400)],
     [mountain(150, 96).on(420, 170), pine(56, '#2f9e63', { snow: true }).on(500, 180)],
     [icon('snowman-without-snow', 42).on(366, 222), icon('castle', 104).on(704, 222)],
     line(curve(stops), '#a9743c', 20),

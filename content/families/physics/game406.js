@@ -89,7 +89,7 @@ function finishFlag() {
 /** A glimpse of the course: the rabbit leaps at what is new in it. */
 function gatePicture(number) {
   const obstacle = [coin(44), ...ENEMIES.map((enemy) => enemyFrames(enemy)[0]), finishFlag().fit(80)];
-  const strip = times(5, (i) => road({ left: i === 0, right: i === 4 }).from(15 + 40 * i, 190));
+  const strip = times(5, (i) => road({ left: i === 0, right: i === 4 }).from(17 + 39 * i, 190));
   const time = cycle(['day', 'morning', 'sunset'], number - 1);
   return scenery('sky', { seed: number, width: 230, height: 240, time, props: [] }).with(
     strip,

@@ -64,7 +64,7 @@ function addLevelPictures(assets) {
   const walk = stride(6, 0.75).map(boy);
   const walkLeft = walk.map((frame) => frame.flip());
   const bar = rect(820, 90, ['#f7dca4', '#e0ac62'], { stroke: '#8a5526', strokeWidth: 4 });
-  assets.picture('game410_gamebg.png', scenery('forest', { seed: 410, props: [], veil: 0.45 }));
+  assets.picture('game410_gamebg.png', scenery('meadow', { seed: 410, props: [], horizon: 0.7, veil: 0.35 }));
   assets.picture('game410_game_gate.png', gatePlate());
   assets.picture('game410_game_bottom_bg.png', bar.crop(10, 0, 800, 78));
   assets.picture('game410_djbg.png', panel(220, 220, 'orange', { radius: 56, border: 14 }));
@@ -89,12 +89,15 @@ function addFruit(assets, name, { word, fact }) {
     lettering(word.pinyin, { size: 19, fullLine: true }).at(90, 12),
     lettering(word.chinese, { size: 42 }).at(90, 48),
   );
-  assets.picture(`${name}.png`, word.picture(136).outline(3).boxed(144));
-  assets.picture(`${name}_cn.png`, labelled(chinese, 210, 94, 'yellow'));
-  assets.picture(`${name}_en.png`, labelled(word.english, 210, 80, 'blue', { size: 36 }));
+  assets.picture(`${name}.png`, word.picture(132).outline(5).boxed(144));
+  assets.picture(`${name}_cn.png`, labelled(chinese, 188, 94, 'yellow'));
+  assets.picture(`${name}_en.png`, labelled(word.english, 188, 80, 'blue', { size: 36 }));
   assets.sound(`${name}_cn.mp3`, word.chineseVoice);
   assets.sound(`${name}_en.mp3`, word.englishVoice);
-  assets.sound(`${name}_info.mp3`, sequence(word.chineseVoice, pause(0.25), mandarin(fact)));
+  assets.sound(
+    `${name}_info.mp3`,
+    sequence(word.chineseVoice, pause(0.25), mandarin(fact, { pinyin: { 切: 'qiē' } })),
+  );
 }
 
 function addSounds(assets) {

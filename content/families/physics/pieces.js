@@ -50,13 +50,7 @@ export function coin(size) {
 
 /** Four frames of 49 x 44, side by side. */
 export function spinningCoin() {
-  const edgeOn = rect(9, 40, [tone('yellow').light, 'yellow'], {
-    radius: 4,
-    stroke: tone('yellow').dark,
-    strokeWidth: 2,
-  });
-  const turned = coin(40).scale(0.62, 1);
-  const frames = [coin(40), turned, edgeOn, turned.flip()].map((frame) => canvas(49, 44, frame));
+  const frames = [1, 0.78, 0.45, 0.78].map((width) => canvas(49, 44, coin(40).scale(width, 1)));
   return row(frames, { gap: 0 });
 }
 
@@ -88,7 +82,12 @@ export function gatePlate() {
 /** The result pictures and buttons of a family that has its own. */
 export function addResultPanel(assets, family, outcomes) {
   for (const outcome of outcomes) {
-    assets.picture(`game${family}_game_${outcome}.png`, resultPicture(outcome).scale(0.66));
+    // Raised, because these families' buttons sit higher than the usual ones.
+    const panel = resultPicture(outcome).scale(0.66);
+    assets.picture(
+      `game${family}_game_${outcome}.png`,
+      canvas(panel.width, panel.height + 40, panel.from(0, 0)),
+    );
   }
   assets.picture(`game${family}_btn_main.png`, roundButton('menu', 'blue', 92));
   assets.picture(`game${family}_btn_retry.png`, roundButton('retry', 'orange', 92));

@@ -127,8 +127,9 @@ export function sceneryLayer(level, seed) {
   tiles[level.rows - 1].fill(GID.water);
   for (const { column, row } of level.find('D')) stand(GID.door, column, row);
   for (const { column, row } of level.find('#')) {
-    const hasRoom = level.at(column + 1, row) === '#' && six(column, row - 1).every(isFree);
-    if (hasRoom && random.chance(0.2)) stand(GID.tall, column, row - 1);
+    const hasRoom =
+      level.at(column + 1, row) === '#' && column % 4 === 2 && six(column, row - 1).every(isFree);
+    if (hasRoom && random.chance(0.45)) stand(GID.tall, column, row - 1);
     else if (isFree([column, row - 1]) && random.chance(0.4))
       tiles[row - 1][column] = GID.low + random.int(0, 2);
   }
