@@ -33,7 +33,9 @@ bool solve(const std::string& family, const std::string& gate) {
     return false;
   }
   std::cout << "\ngate " << gate << '\n';
-  if (start()->hasFixedCourse()) {
+  if (const int margin = start()->margin()) {
+    std::cout << "  # Ticks of slack: at least " << 2 * margin + 1 << " for every move.\n";
+  } else if (start()->hasFixedCourse()) {
     std::vector<int> windows = relax(start, *script);
     std::ranges::sort(windows);
     std::cout << "  # Ticks of slack: least " << windows.front() << ", median " << windows[windows.size() / 2]

@@ -1,5 +1,7 @@
 #include <algorithm>
-#include <cmath>
+#include <queue>
+#include <set>
+#include <utility>
 
 #include "games/physics/orchard/orchard.h"
 #include "solve/trials.h"
@@ -7,7 +9,7 @@
 namespace park {
 namespace {
 
-constexpr float kPixelsPerTick = 3.3f;
+constexpr float kCellSize = 40;
 constexpr int kTicksPerCell = 12;
 /// From closing a card until its fruit is surely in its slot.
 constexpr int kTicksOfFlight = 34;
@@ -64,10 +66,9 @@ class OrchardTrial : public Trial, private Orchard::Listener {
       if (!fruit.eaten && (!next || fruit.number < next->number)) next = &fruit;
     }
     if (!next) return 0;
-    const Vec2 way = next->centre - game_->positionOf(game_->hero());
     const auto left = std::ranges::count(game_->fruits(), false, &Orchard::Fruit::eaten);
-    return kTicksPerFruit * static_cast<float>(left) +
-           (std::abs(way.x) + 3 * std::abs(way.y)) / kPixelsPerTick;
+    const int cells = cellsBetween(cellOf(game_->positionOf(game_->hero())), cellOf(next->centre));
+    return kTicksPerFruit * static_cast<float>(left) + static_cast<float>(cells * kTicksPerCell);
   }
 
   std::vector<int> situation() const override {
@@ -79,6 +80,24 @@ class OrchardTrial : public Trial, private Orchard::Listener {
   }
 
  private:
+  using Cell = std::pair<int, int>;
+
+  static Cell cellOf(Vec2 point) { return {point.x / kCellSize, point.y / kCellSize}; }
+
+  /// The shortest way round the blocks, for a boy who could fly.
+  int cellsBetween(Cell from, Cell to) const {
+    std::set<Cell> closed{from};
+    for (const Orchard::Block& block : game_->blocks()) closed.insert(cellOf(block.centre));
+    std::queue<std::pair<Cell, int>> open({{from, 0}});
+    for (; !open.empty() && open.front().first != to; open.pop()) {
+      const auto [x, y] = open.front().first;
+      for (const Cell& step : {Cell{x - 1, y}, Cell{x + 1, y}, Cell{x, y - 1}, Cell{x, y + 1}}) {
+        if (closed.insert(step).second) open.emplace(step, open.front().second + 1);
+      }
+    }
+    return open.empty() ? 0 : open.front().second;
+  }
+
   /// The inputs `before`, then from tick `from` a walk of some cells, then a breath.
   static Move walk(const char* side, int from, int cells, InputScript before) {
     const int until = from + cells * kTicksPerCell;

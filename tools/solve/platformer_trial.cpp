@@ -5,6 +5,7 @@ namespace park {
 namespace {
 
 constexpr float kPixelsPerTick = 4.5f;
+constexpr int kMarginTicks = 5;
 constexpr int kTicksPerMove = 6;
 constexpr int kTicksPerPause = 18;
 
@@ -17,6 +18,7 @@ class PlatformerTrial : public Trial, private Platformer::Listener {
   PhysicsWorld& world() override { return *game_; }
   bool isSpoiled() const override { return hit_; }
   bool awaitsMove() const override { return game_->hero().canJump(); }
+  int margin() const override { return kMarginTicks; }
 
   void apply(const Input& input) override {
     if (input.target == "jump") game_->jump();

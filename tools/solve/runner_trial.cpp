@@ -5,6 +5,7 @@ namespace park {
 namespace {
 
 constexpr float kPixelsPerTick = 5.3f;
+constexpr int kMarginTicks = 5;
 constexpr int kTicksPerMove = 4;
 /// Until the top of a jump is past: a child should not need the second jump that is possible there.
 constexpr int kTicksPerJump = 28;
@@ -17,6 +18,7 @@ class RunnerTrial : public Trial, private Runner::Listener {
   PhysicsWorld& world() override { return *game_; }
   void apply(const Input&) override { game_->jump(); }
   bool awaitsMove() const override { return game_->canJump(); }
+  int margin() const override { return kMarginTicks; }
 
   std::vector<Move> moves() const override {
     return {{{}, kTicksPerMove}, {{{0, Gesture::Tap, "jump"}}, kTicksPerJump}};

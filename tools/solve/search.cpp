@@ -1,6 +1,7 @@
 #include "solve/search.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -11,6 +12,7 @@ namespace {
 constexpr float kWeightOfTicksUsed = 0.3f;
 constexpr int kLongestWait = 600;
 constexpr int kWidestShift = 12;
+constexpr float kTicksLostAtMost = 20;
 
 bool isLive(Trial& trial) {
   return trial.world().isPlaying() && !trial.isSpoiled();
@@ -50,6 +52,25 @@ struct Attempt {
   }
 };
 
+/// Plays to the end of the attempt, and on until the next move is due.
+void playOut(Trial& trial, const Attempt& attempt) {
+  play(trial, attempt.script, attempt.ticks);
+  for (int waited = 0; waited < kLongestWait && isLive(trial) && !trial.awaitsMove(); ++waited) trial.tick();
+}
+
+/// Whether a move, made early or late by the game's margin, gets about as far as it got in `onTime`.
+bool isForgiving(const TrialMaker& start, const Attempt& before, const Move& move, const Trial& onTime) {
+  const int margin = onTime.margin();
+  if (margin == 0 || move.inputs.empty()) return true;
+  return std::ranges::all_of(std::array{margin, -margin}, [&](int shift) {
+    const Attempt shifted = Attempt{before.script, before.ticks + shift}.followedBy(move);
+    if (!std::ranges::is_sorted(shifted.script, {}, &Input::tick)) return false;
+    const std::unique_ptr<Trial> trial = start();
+    playOut(*trial, shifted);
+    return hasWon(*trial) || (isLive(*trial) && trial->ticksLeft() < onTime.ticksLeft() + kTicksLostAtMost);
+  });
+}
+
 /// How many ticks one input can be shifted in a direction before the script fails.
 int leeway(const TrialMaker& start, InputScript script, std::size_t index, int direction) {
   for (int shift = 0; shift < kWidestShift; ++shift) {
@@ -72,8 +93,10 @@ std::optional<InputScript> search(const TrialMaker& start, int moveLimit) {
   std::unique_ptr<Trial> trial = start();
   // Where `trial` stands. A branch from here needs no replay.
   auto reached = std::make_shared<const Attempt>();
+  bool leadsOn = true;
   for (int tried = 0; tried < moveLimit; ++tried) {
-    if (isLive(*trial) && seen.insert(trial->situation()).second) {
+    if (leadsOn) {
+      seen.insert(trial->situation());
       const float cost = trial->ticksLeft() + kWeightOfTicksUsed * static_cast<float>(reached->ticks);
       for (const Move& move : trial->moves()) open.emplace(cost, Branch{reached, move});
     }
@@ -82,10 +105,10 @@ std::optional<InputScript> search(const TrialMaker& start, int moveLimit) {
     if (branch.parent != reached) trial = start();
 
     Attempt attempt = branch.parent->followedBy(branch.move);
-    play(*trial, attempt.script, attempt.ticks);
-    for (int waited = 0; waited < kLongestWait && isLive(*trial) && !trial->awaitsMove(); ++waited)
-      trial->tick();
+    playOut(*trial, attempt);
     if (hasWon(*trial)) return attempt.script;
+    leadsOn = isLive(*trial) && !seen.contains(trial->situation()) &&
+              isForgiving(start, *branch.parent, branch.move, *trial);
     attempt.ticks = trial->world().ticks();
     reached = std::make_shared<const Attempt>(std::move(attempt));
   }

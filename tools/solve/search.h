@@ -35,6 +35,11 @@ class Trial {
   virtual bool hasFixedCourse() const { return true; }
   virtual void tick() { world().tick(); }
 
+  /// Over a long run the seams between tiles add up to more than a few ticks, so that slack cannot be
+  /// measured afterwards. Such a game asks the search for moves that also work this many ticks early and
+  /// late.
+  virtual int margin() const { return 0; }
+
   /// The likeliest first.
   virtual std::vector<Move> moves() const = 0;
   /// A guess at the ticks that are still needed to win.
