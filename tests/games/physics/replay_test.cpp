@@ -13,7 +13,7 @@ struct Gate {
 
 std::vector<Gate> allGates() {
   const std::pair<int, int> gatesOfFamilies[]{
-      {101, 63}, {102, 18}, {103, 12}, {104, 1}, {406, 1}, {410, 2},
+      {101, 63}, {102, 18}, {103, 12}, {104, 12}, {406, 6}, {410, 10},
   };
   std::vector<Gate> gates;
   for (const auto& [family, count] : gatesOfFamilies) {
