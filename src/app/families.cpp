@@ -13,6 +13,10 @@
 #include "games/learning/mice/game_sence407.h"
 #include "games/learning/picture_scenes/game403_gate_sence.h"
 #include "games/learning/poems/game401_gate_sence.h"
+#include "games/matching/animal_parts/animal_parts.h"
+#include "games/matching/bomb_quiz/bomb_gate.h"
+#include "games/matching/shadow_pieces/shadow_pieces.h"
+#include "games/matching/silhouettes/silhouette_families.h"
 #include "games/physics/big_fish/big_fish_sence.h"
 #include "games/physics/bouncing_ball/bouncing_ball_sence.h"
 #include "games/physics/garden/garden_sence.h"
@@ -84,6 +88,14 @@ const std::vector<Family>& families() {
       {514, "Block shifting", [] { return Game514GateSence::createScene(1, true); }},
 
       // Matching
+      {411, "Silhouettes: animal calls", [] { return Game411GateSence::createScene(stored("pageNo_game411"), true); }},
+      {511, "Animal heads and names", [] { return Game511GateSence::createScene(stored("itemId_game511")); }},
+      {512, "Shadow pieces", [] { return Game512GateSence::createScene(stored("pageNo_game512"), true); }},
+      {515, "Silhouettes: animals", [] { return Game515GateSence::createScene(stored("pageNo_game515"), true); }},
+      {516, "Bomb quiz", [] { return Game516GateSence::createScene(1, true); }},
+      {551, "Silhouettes: food", [] { return Game551GateSence::createScene(stored("pageNo_game551"), true); }},
+      {552, "Silhouettes: clothes and toys", [] { return Game552GateSence::createScene(stored("pageNo_game552"), true); }},
+      {570, "Silhouettes: sounds of things", [] { return Game570GateSence::createScene(stored("pageNo_game570"), true); }},
 
       // Writing
       {10, "Writing digits", [] { return GameSence10::createScene(); }},

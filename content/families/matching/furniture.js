@@ -1,0 +1,64 @@
+// What the dragging games have in common: boards, stickers and their shadows, word cards and spoken feedback.
+import { banner, labelled, lettering, lighten, panel, rect } from '../../kit/draw.js';
+import { mandarin } from '../../kit/sound/index.js';
+
+const RIM = 3;
+
+/** A word's picture with a white rim, so that it stands out anywhere. It fits a square of `size`. */
+export function sticker(word, size) {
+  return word.picture(size - 2 * (RIM + 1)).outline(RIM);
+}
+
+/** As large as the sticker of the same size. */
+export function shadowOf(word, size) {
+  return word
+    .picture(size - 2 * (RIM + 1))
+    .silhouette('#5b5273')
+    .pad(RIM + 1);
+}
+
+/** A calm surface in a pale shade of its border's colour. */
+export function board(width, height, colour) {
+  return panel(width, height, colour, { border: 6, fill: [lighten(colour, 0.9), lighten(colour, 0.76)] });
+}
+
+export function heading(text, colour, y = 56) {
+  return banner(text, colour, { width: 380, height: 80 }).at(400, y);
+}
+
+/** A line of instruction on a pale strip. */
+export function hint(text, y) {
+  const words = lettering(text, { size: 24 });
+  return rect(words.width + 44, 40, 'white', { radius: 20, opacity: 0.88 })
+    .with(words)
+    .at(400, y);
+}
+
+export function chineseCard(text, width, height) {
+  return labelled(lettering(text, { size: height * 0.5, weight: 0.025 }), width, height, 'yellow');
+}
+
+export function englishCard(text, width, height) {
+  const letters = lettering(text, { size: height * 0.46, outline: 'blue', fullLine: true });
+  return labelled(letters, width, height, 'blue');
+}
+
+const PRAISE = [
+  '真棒！',
+  '太好了！',
+  '你真聪明！',
+  '做得好！',
+  '好厉害！',
+  '完全正确！',
+  '真了不起！',
+  '你真行！',
+];
+
+/** The sounds "<prefix>1.mp3", "<prefix>2.mp3" and so on, each a spoken line. */
+export function addLines(assets, prefix, lines) {
+  lines.forEach((text, i) => assets.sound(`${prefix}${i + 1}.mp3`, mandarin(text)));
+}
+
+export function addPraise(assets, prefix) {
+  addLines(assets, prefix, PRAISE);
+}

@@ -1,0 +1,99 @@
+// The five silhouette families. Any four words of a group can be offered together, so no two of a group may
+// have the same outline: one round fruit, one saloon car, one guitar-shaped instrument.
+import { words } from '../../../words/index.js';
+
+export const FAMILIES = [
+  {
+    number: 411,
+    title: '动物叫声',
+    colour: 'orange',
+    settings: ['farm', 'autumn'],
+    tune: ['farmyard', { lead: 'harmonica' }],
+    hasCalls: true,
+    groups: [
+      words(`
+        cat dog pig cow horse donkey sheep goat
+        rooster duck goose turkey bird owl penguin eagle
+        lion tiger elephant zebra monkey gorilla bear fox
+        deer camel squirrel mouse bat frog snake dinosaur
+        whale dolphin seal beaver dove bee cricket mosquito`),
+    ],
+  },
+  {
+    number: 515,
+    title: '动物找影子',
+    colour: 'teal',
+    settings: ['meadow', 'savanna'],
+    tune: ['littleLamb', { lead: 'ocarina' }],
+    groups: [
+      words(`
+        rabbit giraffe panda turtle kangaroo hedgehog rhino alpaca
+        crocodile lizard skunk dragon sloth flamingo swan parrot
+        fish shark octopus crab lobster shrimp jellyfish starfish
+        butterfly snail ant ladybug dragonfly caterpillar spider worm`),
+    ],
+  },
+  {
+    number: 551,
+    title: '美味的食物',
+    colour: 'pink',
+    settings: ['candy', 'kitchen'],
+    tune: ['picnic', { lead: 'marimba' }],
+    groups: [
+      words(`
+        apple banana pear grapes watermelon cherry pineapple
+        carrot corn chili broccoli mushroom radish beans
+        noodles dumpling coffee hot-dog juice drumstick pizza
+        cake candy lollipop ice-cream doughnut fries cheese`),
+    ],
+  },
+  {
+    number: 552,
+    title: '衣服和玩具',
+    colour: 'purple',
+    settings: ['room', 'mountains'],
+    tune: ['twinkle', { lead: 'musicBox' }],
+    groups: [
+      words('t-shirt dress pants socks shoe boot cap scarf gloves glasses'),
+      words('teddy-bear robot blocks balloon kite puzzle top pinwheel water-gun slide'),
+    ],
+  },
+  {
+    number: 570,
+    title: '听听是什么',
+    colour: 'blue',
+    settings: ['town', 'beach'],
+    tune: ['toyTrain', { lead: 'accordion' }],
+    hasCalls: true,
+    groups: [
+      words(`
+        car fire-truck race-car tractor bicycle motorcycle scooter train
+        airplane helicopter rocket ship sailboat submarine canoe cable-car
+        piano guitar harp accordion flute trumpet saxophone xylophone
+        drum hand-drum maracas gong bell microphone headphones firecracker
+        clock telephone fountain toilet scissors hammer saw teapot
+        rain lightning tornado wave shower broom key umbrella`),
+    ],
+  },
+];
+
+/** What is said in place of a call, of the things that have none. */
+export const REMARKS = {
+  beaver: '河狸啃树枝，在河里修水坝。',
+  dinosaur: '恐龙生活在很久很久以前。',
+  eagle: '老鹰张开翅膀，飞得很高。',
+  dove: '鸽子咕咕咕，会帮人送信。',
+  tractor: '拖拉机突突突，下田去干活。',
+  motorcycle: '骑摩托车，要戴好头盔。',
+  scooter: '脚一蹬，滑板车就往前跑。',
+  rocket: '三，二，一，火箭飞上天！',
+  sailboat: '风儿吹，帆船向前开。',
+  canoe: '独木舟，划呀划。',
+  'cable-car': '坐上缆车，去山顶看风景。',
+  microphone: '拿起话筒，唱一首歌。',
+  headphones: '戴上耳机，听音乐。',
+  fountain: '喷泉哗啦啦，开出大水花。',
+  broom: '扫帚沙沙沙，地上真干净。',
+  key: '钥匙咔嚓一声，门开了。',
+  umbrella: '下雨了，快撑开雨伞。',
+};

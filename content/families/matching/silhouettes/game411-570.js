@@ -1,0 +1,56 @@
+// The silhouette families: a gallery, and for each word its picture, silhouette, cards and voices.
+import { ellipse, scenery } from '../../../kit/draw.js';
+import { call, effect, mandarin, music } from '../../../kit/sound/index.js';
+import { addLines, board, chineseCard, englishCard, heading, hint, shadowOf, sticker } from '../furniture.js';
+import { FAMILIES, REMARKS } from './families.js';
+
+// The silhouettes stand 160 apart, so a picture of this size can lie on one without touching the next.
+const PICTURE_SIZE = 120;
+const CARD_SIZE = [264, 112];
+
+const BORROWED_CALLS = { teapot: call('kettle'), shower: call('rain'), firecracker: call('fireworks') };
+
+export default function (assets) {
+  for (const family of FAMILIES) {
+    addScreens(assets, family);
+    family.groups.flat().forEach((word, i) => addWord(assets, family, word, i + 1));
+  }
+}
+
+function addScreens(assets, { number, title, colour, settings, tune }) {
+  const [gallery, play] = settings.map((setting) => scenery(setting, { seed: number, props: [] }));
+  const mat = ellipse(210, 60, 'white', { opacity: 0.55 });
+  assets.picture(
+    `game${number}_gatebg.png`,
+    gallery.with(heading(title, colour, 66), board(788, 284, colour).opacity(0.8).from(6, 122)),
+  );
+  assets.picture(
+    `game${number}_gamebg.png`,
+    play.with(
+      heading('找影子', colour),
+      hint('把下面的图片拖到它的影子上', 122),
+      board(680, 168, colour).at(400, 242),
+      mat.at(400, 452),
+    ),
+  );
+  assets.sound(`bgmusic_game${number}_gate.mp3`, music(...tune));
+  assets.sound(`game${number}_clickobj.mp3`, effect('pick'));
+  addLines(assets, `game${number}_wrong`, ['这不是它的影子。', '再仔细看一看。', '找一找一样的形状。']);
+}
+
+function addWord(assets, { number, hasCalls }, word, id) {
+  const name = (what, extension) => `game${number}_${what}_${id}.${extension}`;
+  assets.picture(name('obj', 'png'), sticker(word, PICTURE_SIZE));
+  assets.picture(name('objbg', 'png'), shadowOf(word, PICTURE_SIZE));
+  assets.picture(name('objcn', 'png'), chineseCard(word.chinese, ...CARD_SIZE));
+  assets.picture(name('objen', 'png'), englishCard(word.english, ...CARD_SIZE));
+  assets.sound(name('objcn', 'mp3'), word.chineseVoice);
+  assets.sound(name('objen', 'mp3'), word.englishVoice);
+  if (hasCalls) assets.sound(name('objcall', 'mp3'), callOf(word));
+}
+
+function callOf({ id, call: ownCall }) {
+  const sound = ownCall ?? BORROWED_CALLS[id];
+  if (!sound && !REMARKS[id]) throw new Error(`"${id}" has neither a call nor a remark`);
+  return sound ?? mandarin(REMARKS[id]);
+}

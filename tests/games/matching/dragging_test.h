@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/game_util.h"
+#include "engine/core/strings.h"
+#include "support/game_test.h"
+
+namespace park {
+
+using testing::MatchesRegex;
+using testing::SizeIs;
+
+class DraggingTest : public GameTest {
+ protected:
+  void TearDown() override {
+    GameUtil::isEffectOpen = true;
+    GameTest::TearDown();
+  }
+
+  Vec2 placeOf(std::string_view picture) const { return boxOf(picture).centre(); }
+  /// Takes three frames.
+  void carry(std::string_view picture, Vec2 to) {
+    down(placeOf(picture));
+    move(to);
+    up(to);
+  }
+};
+
+}  // namespace park
