@@ -85,6 +85,8 @@ export const EVERYDAY_READINGS = {
   数出: 'shǔ chū',
   长什么: 'zhǎng shén me',
   背着: 'bēi zhe',
+  划呀划: 'huá ya huá',
+  哗啦啦: 'huā lā lā',
   倒计时: 'dào jì shí',
   谁: 'shéi',
   快乐地: 'kuài lè de',
