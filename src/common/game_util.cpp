@@ -18,4 +18,14 @@ void playRefusal() {
   audio().playEffect("ef_wrong.mp3");
 }
 
+void playIfWanted(std::string_view effect) {
+  if (GameUtil::isEffectOpen) audio().playEffect(effect);
+}
+
+void interruptIfWanted(std::string_view effect) {
+  if (!GameUtil::isEffectOpen) return;
+  audio().stopAllEffects();
+  audio().playEffect(effect);
+}
+
 }  // namespace park

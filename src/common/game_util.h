@@ -32,6 +32,11 @@ void playClick();
 /// "ef_wrong.mp3": a move is refused.
 void playRefusal();
 
+/// Plays an effect unless the effect switch is off.
+void playIfWanted(std::string_view effect);
+/// The same, cutting off whatever is being said.
+void interruptIfWanted(std::string_view effect);
+
 inline std::string int2str(int value) {
   return std::to_string(value);
 }

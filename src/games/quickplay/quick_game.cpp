@@ -23,14 +23,4 @@ Label* QuickGame::addCaption(std::string text, Vec2 place, float fontSize, Color
   return addLabel(std::move(text), place, {.size = fontSize, .color = color}, {.scale = 0.5f});
 }
 
-void playIfWanted(std::string_view effect) {
-  if (GameUtil::isEffectOpen) audio().playEffect(effect);
-}
-
-void interruptIfWanted(std::string_view effect) {
-  if (!GameUtil::isEffectOpen) return;
-  audio().stopAllEffects();
-  audio().playEffect(effect);
-}
-
 }  // namespace park

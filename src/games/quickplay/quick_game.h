@@ -39,9 +39,4 @@ class QuickGame : public Screen {
   Sprite* backSprite_;
 };
 
-/// Plays an effect unless the effect switch is off.
-void playIfWanted(std::string_view effect);
-/// The same, cutting off whatever is being said.
-void interruptIfWanted(std::string_view effect);
-
 }  // namespace park

@@ -6,7 +6,6 @@
 #include "common/list_gate.h"
 #include "common/paging.h"
 #include "games/matching/dragging/offer.h"
-#include "games/matching/dragging/voices.h"
 
 namespace park {
 namespace {
@@ -111,23 +110,23 @@ void GameSence511::pickUpAt(const Touch& touch) {
       options_, [&](const Option& option) { return option.sprite->contains(touch.point); });
   if (hit == options_.end()) return;
   if (stage_ == Stage::Head) {
-    say("game511_clickobj.mp3");
+    playIfWanted("game511_clickobj.mp3");
   } else {
-    sayAlone(voice(hit->animal, partName()));
+    interruptIfWanted(voice(hit->animal, partName()));
   }
   hand_.pickUp(hit->sprite, touch);
 }
 
 void GameSence511::speakAt(Vec2 point) {
-  if (animalSprite_->contains(point) || cnBox_->contains(point)) return sayAlone(voice(id_, "cn"));
-  if (enBox_->contains(point)) sayAlone(voice(id_, "en"));
+  if (animalSprite_->contains(point) || cnBox_->contains(point)) return interruptIfWanted(voice(id_, "cn"));
+  if (enBox_->contains(point)) interruptIfWanted(voice(id_, "en"));
 }
 
 void GameSence511::touchEnded(const Touch& touch) {
   Sprite* const dropped = hand_.drop(touch);
   if (!dropped || !dropped->boundingBox().intersects(target()->boundingBox())) return;
   if (std::ranges::find(options_, dropped, &Option::sprite)->animal != id_) {
-    sayAlone(concat("game511_wrong", range_random(1, 4), ".mp3"));
+    interruptIfWanted(concat("game511_wrong", range_random(1, 4), ".mp3"));
   } else if (!isBursting_) {
     playAnim();
   }
@@ -139,7 +138,7 @@ void GameSence511::keyback() {
 }
 
 void GameSence511::turnPage(int step) {
-  sayAlone("ef_btn.mp3");
+  interruptIfWanted("ef_btn.mp3");
   replaceScene(createScene(wrappedStep(id_, step, kAnimals), false), pageTurn(step));
 }
 
@@ -157,7 +156,7 @@ void GameSence511::actionAnimFinishCallback() {
 
   // Spoken praise would talk over the next prompt.
   const bool promptFollows = isFirstPlay_ && stage_ != Stage::English;
-  say(promptFollows ? "game511_right.mp3" : concat("game511_right", range_random(1, 8), ".mp3"));
+  playIfWanted(promptFollows ? "game511_right.mp3" : concat("game511_right", range_random(1, 8), ".mp3"));
 
   target()->stopAllActions();
   target()->setVisible(true);

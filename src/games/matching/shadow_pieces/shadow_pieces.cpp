@@ -4,7 +4,6 @@
 
 #include "common/paging.h"
 #include "games/matching/dragging/offer.h"
-#include "games/matching/dragging/voices.h"
 
 namespace park {
 namespace {
@@ -68,7 +67,7 @@ void GameSence512::touchBegan(const Touch& touch) {
   const auto hit =
       std::ranges::find_if(unplaced_, [&](const Pair& pair) { return pair.piece->contains(touch.point); });
   if (hit == unplaced_.end()) return;
-  sayAlone(concat("game512_objmove_", id_, "_", hit->number, ".mp3"));
+  interruptIfWanted(concat("game512_objmove_", id_, "_", hit->number, ".mp3"));
   hand_.pickUp(hit->piece, touch);
 }
 
@@ -82,7 +81,7 @@ void GameSence512::touchEnded(const Touch& touch) {
     if (pair.piece == dropped) {
       hideOneGroupObj(pair);
     } else {
-      sayAlone(concat("game512_wrong", range_random(1, 4), ".mp3"));
+      interruptIfWanted(concat("game512_wrong", range_random(1, 4), ".mp3"));
     }
   }
   std::erase_if(unplaced_, [](const Pair& pair) { return !pair.piece->isVisible(); });
@@ -94,7 +93,7 @@ void GameSence512::keyback() {
 }
 
 void GameSence512::pagingButtonPressed(int step) {
-  say("ef_btn.mp3");
+  playIfWanted("ef_btn.mp3");
   turnPage(step);
 }
 
@@ -103,7 +102,7 @@ void GameSence512::turnPage(int step) {
 }
 
 void GameSence512::hideOneGroupObj(const Pair& pair) {
-  say("game512_right.mp3");
+  playIfWanted("game512_right.mp3");
   pair.piece->setVisible(false);
   pair.shadow->setVisible(false);
   runAnimOnce(this, pair.shadow->position(), kPuff);
@@ -112,7 +111,7 @@ void GameSence512::hideOneGroupObj(const Pair& pair) {
 void GameSence512::update() {
   if (!isWin()) return;
   ++ticksSinceWin_;
-  if (ticksSinceWin_ == kPraiseTick) say(concat("game512_right", range_random(1, 8), ".mp3"));
+  if (ticksSinceWin_ == kPraiseTick) playIfWanted(concat("game512_right", range_random(1, 8), ".mp3"));
   if (ticksSinceWin_ == kAdvanceTick) turnPage(1);
 }
 

@@ -4,7 +4,6 @@
 
 #include "common/paging.h"
 #include "games/matching/dragging/offer.h"
-#include "games/matching/dragging/voices.h"
 
 namespace park {
 namespace {
@@ -92,13 +91,13 @@ void SilhouetteDrag::turnPage(int step) {
 void SilhouetteDrag::speakAt(Vec2 point) {
   if (moveSprite_->contains(point)) {
     if (style_.picturePulses) scaleOnce(moveSprite_, 1);
-    sayAlone(ownAsset(style_.hasCalls ? "objcall" : "objcn", ".mp3"));
+    interruptIfWanted(ownAsset(style_.hasCalls ? "objcall" : "objcn", ".mp3"));
   } else if (cnCardSprite_ && cnCardSprite_->contains(point)) {
     scaleOnce(cnCardSprite_, 1);
-    sayAlone(ownAsset("objcn", ".mp3"));
+    interruptIfWanted(ownAsset("objcn", ".mp3"));
   } else if (enCardSprite_ && enCardSprite_->contains(point)) {
     scaleOnce(enCardSprite_, 1);
-    sayAlone(ownAsset("objen", ".mp3"));
+    interruptIfWanted(ownAsset("objen", ".mp3"));
   }
 }
 
@@ -109,7 +108,7 @@ void SilhouetteDrag::objMove(Vec2 target) {
         hideAllObj();
         runAnimOnce(this, target, kBurst);
       }),
-      after(kBurst.seconds(), [this] { say(ownAsset("objcn", ".mp3")); }),
+      after(kBurst.seconds(), [this] { playIfWanted(ownAsset("objcn", ".mp3")); }),
       moveTo(2.1f, kHome),
       call([this] { showCards(); }),
   }));
@@ -122,7 +121,7 @@ void SilhouetteDrag::hideAllObj() {
 void SilhouetteDrag::showCards() {
   cnCardSprite_ = addSprite(ownAsset("objcn", ".png"), percent(32, 50));
   enCardSprite_ = addSprite(ownAsset("objen", ".png"), percent(68, 50));
-  if (style_.hasCalls) say(ownAsset("objcall", ".mp3"));
+  if (style_.hasCalls) playIfWanted(ownAsset("objcall", ".mp3"));
 }
 
 }  // namespace park
