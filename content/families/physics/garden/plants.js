@@ -87,6 +87,7 @@ const HABITS = {
   climber: (crop) => [
     line('M-80 0V-205M80 0V-205M-98-185H98', '#b98248', 9),
     line('M0 0Q-22-50 0-95T0-185M-90-180Q-45-205 0-185T90-188', STEM, 7),
+    line('M-46-192V-144M46-180V-138', STEM, 3),
     [-80, -42, 0, 42, 80].map((x) => leaf(54, x, -180, x / 2)),
     [-60, 60].map((degrees) => leaf(56, -6, -60, degrees)),
     scattered(crop, 68, [
