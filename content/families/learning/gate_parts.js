@@ -1,5 +1,5 @@
 // What the gate grids draw alike.
-import { banner, gateIcon, lettering, panel, row, star, times } from '../../kit/draw.js';
+import { gateIcon, lettering, panel, row, star, times, titleBanner } from '../../kit/draw.js';
 
 /** An open gate with the stars won there. The game writes a black number above them. */
 export function starredGateIcon(stars, { width, height }) {
@@ -12,7 +12,7 @@ export function starredGateIcon(stars, { width, height }) {
 export function gridBackground(scenery, title, colour, rule) {
   const text = rule && lettering(rule, { size: 26 });
   return scenery.with(
-    banner(title, colour, { width: 400, height: 92 }).at(400, 78),
+    titleBanner(title, colour),
     rule &&
       panel(text.width + 56, 60, colour, { radius: 30 })
         .with(text)

@@ -1,6 +1,5 @@
 // The bouncing ball.
 import {
-  banner,
   canvas,
   cloud,
   gateIcon,
@@ -17,6 +16,7 @@ import {
   sparkleFrames,
   star,
   times,
+  titleBanner,
 } from '../../kit/draw.js';
 import { music } from '../../kit/sound/index.js';
 import { TILE, TILESET, TILE_NUMBERS, levelMaps } from './bouncing_ball/levels.js';
@@ -83,7 +83,7 @@ function hint() {
 
 function gateList(assets) {
   const background = scenery('mountains', { seed: 101, horizon: 0.74, props: [] }).with(
-    banner('弹跳小球', 'red', { width: 300, height: 70 }).at(400, 50),
+    titleBanner('弹跳小球', 'red'),
     hero().fit(48).rotate(-15).at(212, 48),
     star(50).rotate(12).at(588, 48),
   );

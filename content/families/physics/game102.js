@@ -1,6 +1,5 @@
 // Remove the blocks.
 import {
-  banner,
   gateIcon,
   icon,
   lettering,
@@ -9,6 +8,7 @@ import {
   scenery,
   sparkleFrames,
   symbol,
+  titleBanner,
 } from '../../kit/draw.js';
 import { music } from '../../kit/sound/index.js';
 import { tileMap } from '../../kit/tilemap.js';
@@ -44,7 +44,7 @@ function hint() {
 
 function gateList(assets) {
   const background = scenery('autumn', { seed: 102, horizon: 0.72, props: [] }).with(
-    banner('拆方块', 'blue', { width: 300, height: 70 }).at(400, 50),
+    titleBanner('拆方块', 'blue'),
     hamster({ awake: true }).rotate(-15).at(208, 50),
     home().fit(62).at(592, 50),
   );

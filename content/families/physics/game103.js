@@ -1,6 +1,5 @@
 // Big fish eats small fish.
 import {
-  banner,
   canvas,
   circle,
   coral,
@@ -21,6 +20,7 @@ import {
   soapBubble,
   star,
   times,
+  titleBanner,
 } from '../../kit/draw.js';
 import { music } from '../../kit/sound/index.js';
 import { tileMap, tileset } from '../../kit/tilemap.js';
@@ -119,7 +119,7 @@ function gateList(assets) {
     line(trail, 'white', 20, { opacity: 0.35 }),
     line(trail, '#fff3b0', 7, { dash: [1, 14] }),
     numbers,
-    banner('大鱼吃小鱼', 'blue', { width: 330, height: 70 }).at(400, 50),
+    titleBanner('大鱼吃小鱼', 'blue'),
     portrait(HERO).fit(80).at(182, 52),
     portrait(ENEMIES[5]).fit(120).flip().at(715, 340),
   );

@@ -1,6 +1,5 @@
 // The garden walk.
 import {
-  banner,
   circle,
   column,
   icon,
@@ -13,6 +12,7 @@ import {
   row,
   scenery,
   symbol,
+  titleBanner,
 } from '../../kit/draw.js';
 import { effect, mandarin, music, sequence } from '../../kit/sound/index.js';
 import { word } from '../../words/index.js';
@@ -52,7 +52,7 @@ function panelBackdrop() {
     .with(
       path(outline, null, { stroke: 'white', strokeWidth: 10 }),
       path(outline, null, { stroke: 'green', strokeWidth: 4 }),
-      banner('小小园丁', 'green', { width: 280, height: 66 }).at(400, 54),
+      titleBanner('小小园丁', 'green'),
     )
     .scale(1 / 0.63, 1 / 0.67);
 }

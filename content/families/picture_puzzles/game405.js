@@ -5,7 +5,7 @@ import { addJigsawSounds, closeButton, paled, pieceCountButton, pieceCountPanel 
 import { compose } from './pictures/compose.js';
 import { CARD_JIGSAWS } from './pictures/stories.js';
 
-const SIDE = 276;
+const SIDE = 264;
 const CORNER = 24;
 const PICTURE = { width: SIDE, height: SIDE, cut: { columns: 3, rows: 3 } };
 const BUTTON = { width: 230, height: 68 };

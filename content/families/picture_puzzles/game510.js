@@ -20,7 +20,8 @@ export default function (assets) {
   );
 
   const stripUnderDots = rect(330, 34, 'cream', { radius: 17, opacity: 0.9 }).at(400, 432);
-  const wall = scenery('pattern', { seed: 510, colour: '#9fdcf5', props: [] });
+  // Dark, so that pieces of sky and of grass stand out from it.
+  const wall = scenery('pattern', { seed: 510, colour: '#3d4f9e', props: [] });
   assets.picture(
     'game510_gatebg.png',
     scenery('park', { seed: 510, props: [], veil: 0.35 }).with(

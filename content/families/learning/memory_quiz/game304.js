@@ -1,7 +1,6 @@
 // The picture-memory quiz, asked by an owl in an autumn wood.
 import {
   VIEW,
-  banner,
   bitmapFont,
   canvas,
   column,
@@ -49,7 +48,7 @@ function questionBox() {
 
 /** The game puts the picture on the left, and three questions with their answers on the right. */
 function reviewPanel() {
-  const strip = (i) => rect(416, 88, 'white', { radius: 14, opacity: 0.1 }).from(372, 74 + i * 96);
+  const strip = (i) => rect(402, 88, 'white', { radius: 10, opacity: 0.1 }).from(393, 74 + i * 96);
   return canvas(
     VIEW.width,
     VIEW.height,
@@ -61,8 +60,10 @@ function reviewPanel() {
 }
 
 function addPictures(assets) {
-  const heading = banner('看图记一记', 'orange', { width: 340, height: 72 });
-  assets.picture('game304_gatebg.png', wood({ seed: 3040, veil: 0.15 }).with(heading.at(400, 50)));
+  assets.picture(
+    'game304_gatebg.png',
+    wood({ seed: 3040, veil: 0.15 }).with(titleBanner('看图记一记', 'orange')),
+  );
   assets.picture('game304_gate_close.png', lockedGateIcon(GATE_ICON));
   for (const stars of range(0, 3))
     assets.picture(`game304_gate_open${stars || ''}.png`, starredGateIcon(stars, GATE_ICON));
@@ -70,9 +71,11 @@ function addPictures(assets) {
   const prompt = column(
     ['仔细看一看', '记住这幅图'].map((text) => lettering(text, { size: 50, outline: 'green' })),
   );
-  const frame = panel((PICTURE.width + 34) / FRAME_SCALE, (PICTURE.height + 40) / FRAME_SCALE, 'yellow', {
-    radius: 24,
-  });
+  const frame = rect(PICTURE.width + 18, PICTURE.height + 18, ['#ffe27a', '#ffb92e'], {
+    radius: 12,
+    stroke: 'white',
+    strokeWidth: 3,
+  }).scale(1 / FRAME_SCALE);
   assets.picture('game304_gamebg.png', wood({ veil: 0.25 }));
   assets.picture('game304_game_gate.png', counterPlate(icon('triangular-flag'), 210, 80));
   assets.picture('game304_game_star.png', counterPlate(star(80), 210, 80));

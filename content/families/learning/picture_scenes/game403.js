@@ -1,6 +1,5 @@
 // Six picture scenes whose objects say their names. Where each object stands is in the game's scene_layouts.cpp.
 import {
-  banner,
   canvas,
   card,
   column,
@@ -13,11 +12,14 @@ import {
   rect,
   scenery,
   times,
+  titleBanner,
 } from '../../../kit/draw.js';
 import { mandarin, music, pause, sequence } from '../../../kit/sound/index.js';
 import { words } from '../../../words/index.js';
 
 const LIST_CARD = { width: 260, height: 330 };
+const TAG_BOX = { width: 100, height: 60 };
+const CORNERS = { topLeft: [0, 0], topRight: [1, 0], bottomLeft: [0, 1], bottomRight: [1, 1] };
 const LIST_SCALE = { x: 0.5, y: 0.6 };
 
 const setting = (theme, options) => scenery(theme, { seed: 403, props: [], ...options });
@@ -42,7 +44,11 @@ function pool(x, y, width) {
   return ellipse(width, width * 0.3, ['#a5e6fa', '#4fb8e8'], { stroke: '#e8d9a0', strokeWidth: 5 }).at(x, y);
 }
 
-/** Objects are `size` wide and high, or only as high as `heights` says where the window's edge is near. */
+/**
+ * Objects are `size` wide and high, or only as high as `heights` says where the window's edge or a name tag is
+ * near. A tag that would still cover its object keeps to the corner of its box that `tags` gives, and the `flipped`
+ * objects turn their heads away from theirs.
+ */
 const SCENES = [
   {
     title: '快乐农场',
@@ -50,24 +56,29 @@ const SCENES = [
     cover: 'cow rooster',
     objects: 'cow rooster horse cat sheep pig dog duck goat rabbit',
     size: 142,
+    tags: { sheep: 'topLeft', horse: 'topRight' },
     background: () => setting('farm', { horizon: 0.3 }).with(pool(712, 432, 170)),
   },
   {
     title: '海底世界',
     colour: 'blue',
     cover: 'dolphin octopus',
-    objects: 'dolphin turtle jellyfish crab starfish shark octopus whale',
+    objects: 'dolphin shrimp jellyfish crab starfish shark octopus whale',
     size: 136,
-    heights: { crab: 86, starfish: 100 },
+    heights: { crab: 86, starfish: 100, octopus: 108 },
+    tags: { shark: 'bottomRight', octopus: 'topRight', whale: 'bottomLeft' },
+    flipped: ['octopus'],
     background: () => setting('sea'),
   },
   {
     title: '草原动物',
     colour: 'orange',
     cover: 'lion giraffe',
-    objects: 'crocodile zebra giraffe rhino lion elephant hippo monkey camel leopard flamingo',
+    objects: 'elephant zebra rhino giraffe lion hippo crocodile monkey camel leopard flamingo',
     size: 104,
-    background: () => setting('savanna', { horizon: 0.36 }).with(pool(500, 440, 400)),
+    tags: { giraffe: 'topLeft', monkey: 'topRight' },
+    flipped: ['giraffe', 'rhino'],
+    background: () => setting('savanna', { horizon: 0.36 }).with(pool(630, 436, 280)),
   },
   {
     title: '美丽花园',
@@ -76,6 +87,7 @@ const SCENES = [
     objects: 'caterpillar sunflower ladybug mushroom butterfly snail bee bird frog tulip ant',
     size: 104,
     heights: { caterpillar: 60, snail: 84, bee: 96 },
+    tags: { snail: 'topRight', butterfly: 'topRight' },
     background: () => setting('garden', { horizon: 0.42 }).with(pool(650, 344, 150)),
   },
   {
@@ -85,6 +97,7 @@ const SCENES = [
     objects: 'ambulance bicycle motorcycle fire-truck police-car bus taxi',
     size: 122,
     heights: { motorcycle: 108 },
+    tags: { 'fire-truck': 'topRight', bus: 'topLeft', taxi: 'topLeft' },
     background: () => setting('town', { horizon: 0.44 }),
   },
   {
@@ -94,18 +107,22 @@ const SCENES = [
     objects: 'strawberry lemon peach watermelon apple blueberry pineapple pear grapes banana mango orange',
     size: 114,
     heights: { blueberry: 48 },
+    tags: { watermelon: 'topLeft', apple: 'bottomLeft', pineapple: 'topRight', grapes: 'bottomRight' },
     background: () => setting('meadow', { horizon: 0.24 }).with(picnicBlanket()),
     // The game plays the object's clip for these name tags.
     silentTags: true,
   },
 ];
 
-function nameTag({ chinese, pinyin }, colour) {
+function nameTag({ chinese, pinyin }, colour, corner) {
   const reading = lettering(pinyin, { size: 13, colour: '#b8430c', fullLine: true }).within(80, 17);
   const name = lettering(chinese, { size: 23 }).within(78, 24);
   const label = column([reading, name], { gap: 0 });
-  const width = Math.max(56, label.width + 20);
-  return panel(width, 52, colour, { radius: 14 }).with(label.at(width / 2, 23));
+  const width = Math.max(56, label.width + 16);
+  const tag = panel(width, 50, colour, { radius: 14, border: 2.5 }).with(label.at(width / 2, 22.5));
+  if (!corner) return tag;
+  const [x, y] = CORNERS[corner];
+  return canvas(TAG_BOX.width, TAG_BOX.height, tag.at(x * TAG_BOX.width, y * TAG_BOX.height, [x, y]));
 }
 
 /** The list scales a card unevenly, so it is stretched the other way. */
@@ -124,8 +141,8 @@ function addScene(assets, scene, id) {
     const [object, tag] = [1, 2].map((k) => `game403_game${id}_${2 * i + k}`);
     const { chineseVoice, call } = entry;
     const picture = entry.picture(scene.size - 6, (scene.heights?.[entry.id] ?? scene.size) - 6).outline(2);
-    assets.picture(`${object}.png`, picture);
-    assets.picture(`${tag}.png`, nameTag(entry, scene.colour));
+    assets.picture(`${object}.png`, scene.flipped?.includes(entry.id) ? picture.flip() : picture);
+    assets.picture(`${tag}.png`, nameTag(entry, scene.colour, scene.tags[entry.id]));
     assets.sound(`${object}.mp3`, call ? sequence(chineseVoice, pause(0.25), call) : chineseVoice);
     if (!scene.silentTags)
       assets.sound(`${tag}.mp3`, mandarin(entry.chinese, { pinyin: entry.pinyin, pace: 0.7 }));
@@ -133,8 +150,7 @@ function addScene(assets, scene, id) {
 }
 
 export default function (assets) {
-  const heading = banner('点一点，认一认', 'green', { width: 400, height: 76 });
-  assets.picture('game403_gatebg.png', setting('park').with(heading.at(400, 56)));
+  assets.picture('game403_gatebg.png', setting('park').with(titleBanner('点一点，认一认', 'green')));
   assets.sound('bgmusic_game403_gate.mp3', music('picnic', { lead: 'recorder' }));
   SCENES.forEach((scene, index) => addScene(assets, scene, index + 1));
 }

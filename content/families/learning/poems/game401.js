@@ -15,16 +15,19 @@ import {
   range,
   rays,
   rect,
+  scene,
   scenery,
   seededRandom,
   star,
   textButton,
+  titleBanner,
 } from '../../../kit/draw.js';
 import { effect, mandarin, music, pause, sequence } from '../../../kit/sound/index.js';
 import { crossMark, tickMark } from '../quiz_parts.js';
 import { POEMS } from './poems.js';
 
 const GOLD = '#f2cd7c';
+const ROUNDEL = 98;
 const RECITING_PACE = 0.75;
 
 /** A row of the poem table: its characters, and the syllable of each. */
@@ -54,6 +57,7 @@ function addPoem(assets, poem, id) {
     throw new Error(`"${poem.title}" is not four lines of one length`);
   }
   assets.text(`game401_c_${id}_num`, lengths[0]);
+  assets.picture(`game401_gate_picture_${id}.png`, roundel(poem.picture, poem.title));
 }
 
 /** Rounded peaks, as in an ink painting, along the bottom of a box. */
@@ -114,17 +118,28 @@ function lacquer(width, height, fill) {
   );
 }
 
-/** A hanging scroll. The list shows it at 0.5 x 0.55 and writes number, title and author on it. */
+/** A hanging scroll. The list shows it at 0.5 x 0.55 and puts a poem's roundel, number, title and author on it. */
 function listScroll(silk, hills) {
   const rod = rect(240, 16, ['#c98d52', '#7a4a22'], { radius: 8, stroke: GOLD, strokeWidth: 2 });
   const painting = rect(232, 330, silk).with(
-    moon(84).at(178, 52),
     peaks(232, 70, hills, 4).on(116, 330),
     plumBranch(110).upsideDown().from(0, 270),
-    line('M76 170H160', GOLD, 1.5, { opacity: 0.7 }),
+    line('M56 172H104M132 172H180', GOLD, 1.5, { opacity: 0.7 }),
+    flowerHead(16, GOLD).at(118, 172),
     rect(232, 330, null, { stroke: GOLD, strokeWidth: 3 }),
   );
   return canvas(240, 352, painting.rounded(0), rod.at(120, 8), rod.at(120, 344)).stretch(480, 640);
+}
+
+/** A round window on what a poem is about, for the child who cannot read its title. */
+function roundel(picture, seed) {
+  const [setting, figure, ...above] = picture.split(' ');
+  const view = scene({ setting, figure, above, seed, figureSize: 0.6, width: 240, height: 240 });
+  const rim = circle(ROUNDEL, null, { stroke: GOLD, strokeWidth: 3 });
+  return view
+    .fit(ROUNDEL)
+    .rounded(ROUNDEL / 2)
+    .with(rim);
 }
 
 function quizBackground() {
@@ -148,9 +163,8 @@ function winPicture() {
 }
 
 function addPictures(assets) {
-  const heading = banner('古诗乐园', 'red', { width: 320, height: 72 });
   const dawn = scenery('mountains', { seed: 401, time: 'morning', props: [] });
-  assets.picture('game401_gatebg.png', dawn.with(plumBranch(220).from(0, 0), heading.at(400, 52)));
+  assets.picture('game401_gatebg.png', dawn.with(plumBranch(220).from(0, 0), titleBanner('古诗乐园', 'red')));
   assets.picture('game401_gate_listbg.png', listScroll(['#1c2f6b', '#1c5a70'], ['#3f86a0', '#17405c']));
   assets.picture('game401_gate_listbg_light.png', listScroll(['#3450a0', '#2c7f96'], ['#62abc2', '#286182']));
   assets.picture('game401_gamebg.png', quizBackground());

@@ -22,6 +22,7 @@ import {
   star,
   symbol,
   textButton,
+  titleBanner,
 } from '../../../kit/draw.js';
 import { effect, mandarin, music, sequence } from '../../../kit/sound/index.js';
 import { WIRES, answerPlate, bomb, cutWire, explosion, ledDigit, wholeWire } from './apparatus.js';
@@ -39,7 +40,7 @@ export default function (assets) {
 
 function addGate(assets) {
   const stage = scenery('stage', { seed: 516, props: [] }).with(
-    banner('拆弹小专家', 'purple', { width: 380, height: 76 }).at(400, 48),
+    titleBanner('拆弹小专家', 'purple'),
     grounded(smilingBomb(130), 250, 462),
     speechBubble('开动脑筋，\n剪断错误答案的电线！', 300, 106, { tail: 0.08, size: 25 }).at(464, 374),
   );
@@ -111,7 +112,7 @@ function tip() {
     780,
     560,
     panel(780, 520, 'purple').from(0, 40),
-    banner('怎么玩', 'purple', { width: 320, height: 84 }).at(390, 44),
+    titleBanner('怎么玩', 'purple', { x: 390 }),
     lettering('点一点电线，剪断三个错误答案的电线。', { size: 36 }).at(400, 124),
     lettering('正确答案的电线不能剪，不然就会爆炸！', { size: 36, colour: '#d23a28' }).at(400, 174),
     row([icon('cat', 54), lettering('小猫怎么叫？', { size: 34 })], { gap: 14 }).at(390, 240),

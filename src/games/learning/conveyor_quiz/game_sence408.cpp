@@ -41,7 +41,7 @@ void GameSence408::initGame() {
   board_ = add(std::make_unique<QuestionBoard>(getGateSelectAnswerNum(),
                                                [this](bool right) { showRoundResult(right); }));
   updateRight();
-  showNextAsk();
+  changeToNextAsk();
 }
 
 Label* GameSence408::addCounter(std::string_view picture, float percentX) {
@@ -49,7 +49,7 @@ Label* GameSence408::addCounter(std::string_view picture, float percentX) {
   return addLabel("", percent(percentX + 2, 75.3f), {.size = 20});
 }
 
-void GameSence408::showNextAsk() {
+void GameSence408::changeToNextAsk() {
   ++askNo_;
   timeLeft_ = kSecondsPerAsk;
   pointLabel_->setText(concat(askNo_, " / ", kAskTotal));
@@ -96,7 +96,7 @@ void GameSence408::playPointAnimam(bool right) {
 void GameSence408::updateData() {
   if (askNo_ < kAskTotal) {
     audio().playEffect("game408_change.mp3");
-    return showNextAsk();
+    return changeToNextAsk();
   }
   const bool success = rightNum_ >= getNeedRightAskNum();
   audio().playEffect(success ? "game408_gate_success.mp3" : "game408_gate_fail.mp3");

@@ -24,7 +24,7 @@ class GameSence408 : public Screen {
   void gateInfoRun();
   void initGame();
   Label* addCounter(std::string_view picture, float percentX);
-  void showNextAsk();
+  void changeToNextAsk();
   void updateRight();
 
   void clockTick();

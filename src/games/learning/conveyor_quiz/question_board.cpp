@@ -41,8 +41,8 @@ void QuestionBoard::ask(int question) {
   canAnswer_ = false;
   askLabel_->setText(texts().get(concat("game408_q_", question)));
   cells_->removeAllChildren();
-  addSlots(question);
-  addTiles(question);
+  updateTargetFontBgAndLabel(question);
+  updateSelectFontBgAndLabel(question);
 }
 
 QuestionBoard::Cell QuestionBoard::addCell(std::string_view picture, float scale, const TextStyle& style,
@@ -51,7 +51,7 @@ QuestionBoard::Cell QuestionBoard::addCell(std::string_view picture, float scale
   return {group, group->addSprite(picture, {}, {.scale = scale}), group->addLabel("", {}, style)};
 }
 
-void QuestionBoard::addSlots(int question) {
+void QuestionBoard::updateTargetFontBgAndLabel(int question) {
   const int count = std::clamp(texts().getInt(concat("game408_an_", question)), 0, kMostParts);
   std::vector<std::string> parts;
   slots_.clear();
@@ -63,7 +63,7 @@ void QuestionBoard::addSlots(int question) {
   answer_ = AnswerSlots(std::move(parts));
 }
 
-void QuestionBoard::addTiles(int question) {
+void QuestionBoard::updateSelectFontBgAndLabel(int question) {
   belt_->run(repeatForever(animate(numberedFrames("game408_csd", 5), 0.1f)));
   tilesUnderWay_ = tileCount_;
   tiles_.clear();
@@ -73,12 +73,12 @@ void QuestionBoard::addTiles(int question) {
     const Vec2 stop = percent(7 * k - 4, 6);
     tile.group->run(
         sequence({delay(kSecondsBetweenTiles * k), moveTo((kTileEntry.x - stop.x) / kBeltSpeed, stop),
-                  call([this] { tileArrived(); })}));
+                  call([this] { spriteMoveToCallback(); })}));
     tiles_.push_back(tile);
   }
 }
 
-void QuestionBoard::tileArrived() {
+void QuestionBoard::spriteMoveToCallback() {
   if (--tilesUnderWay_ > 0) return;
   belt_->stopAllActions();
   belt_->setPicture(kStillBelt);

@@ -35,9 +35,9 @@ class QuestionBoard : public Node {
   };
 
   Cell addCell(std::string_view picture, float scale, const TextStyle& style, Vec2 position);
-  void addSlots(int question);
-  void addTiles(int question);
-  void tileArrived();
+  void updateTargetFontBgAndLabel(int question);
+  void updateSelectFontBgAndLabel(int question);
+  void spriteMoveToCallback();
 
   void addOneFontFormSelectToTarget(const Cell& tile);
   void fontBackToSelectFromTarget(int slot);

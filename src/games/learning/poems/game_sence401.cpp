@@ -65,9 +65,9 @@ void GameSence401::addPlayControls() {
   addControl("btn_fallback2.png", kBackButtonPlace, {.z = kTopZ}, [this] { keyback(); });
   addControl("game401_btn_answer.png", percent(75, 10), small, [this] { openRecitation(); });
   addControl("game401_btn_next.png", percent(90, 10), small,
-             [this] { openPoem(poem_.nextId(), false, Transition::SlideInFromRight); });
+             [this] { openPoem(poem_.neighbourId(1), false, Transition::SlideInFromRight); });
   addControl("game401_btn_prev.png", percent(60, 10), small,
-             [this] { openPoem(poem_.previousId(), false, Transition::SlideInFromLeft); });
+             [this] { openPoem(poem_.neighbourId(-1), false, Transition::SlideInFromLeft); });
 }
 
 void GameSence401::addTargetFontBg() {
@@ -162,7 +162,7 @@ void GameSence401::showResult() {
   addControl("game401_gamebtn_refresh.png", percent(40, 15), onPanel,
              [this] { openPoem(poem_.id, true, Transition::SplitColumns); });
   addControl("game401_gamebtn_next.png", percent(80, 15), onPanel,
-             [this] { openPoem(poem_.nextId(), true, Transition::RotoZoom); });
+             [this] { openPoem(poem_.neighbourId(1), true, Transition::RotoZoom); });
   addControl("game401_gamebtn_study.png", percent(60, 15), onPanel, [this] { openRecitation(); });
 }
 

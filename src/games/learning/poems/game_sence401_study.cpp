@@ -52,8 +52,8 @@ void GameSence401Study::touchBegan(const Touch& touch) {
     updatePlayButton();
     return playOneRow(row);
   }
-  if (nextButton_->contains(touch.point)) return turnTo(poem_.nextId(), Transition::PageTurnForward);
-  if (previousButton_->contains(touch.point)) return turnTo(poem_.previousId(), Transition::PageTurnBackward);
+  if (nextButton_->contains(touch.point)) return turnTo(1);
+  if (previousButton_->contains(touch.point)) return turnTo(-1);
   if (playButton_->contains(touch.point)) toggleAutoPlay();
 }
 
@@ -82,9 +82,9 @@ void GameSence401Study::updatePlayButton() {
   playButton_->setTexture(recital_.isAutoPlay() ? kPausePicture : kPlayPicture);
 }
 
-void GameSence401Study::turnTo(int id, Transition transition) {
+void GameSence401Study::turnTo(int step) {
   playClick();
-  replaceScene(createScene(id), transition);
+  replaceScene(createScene(poem_.neighbourId(step)), pageTurn(step));
 }
 
 void GameSence401Study::keyback() {

@@ -26,7 +26,7 @@ class GameSence401Study : public Screen {
   void autoPlayTick();
   void playOneRow(int row);
   void updatePlayButton();
-  void turnTo(int id, Transition transition);
+  void turnTo(int step);
 
   Poem poem_;
   Recital recital_;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/paging.h"
+
 namespace park {
 
 inline constexpr int kPoems = 40;
@@ -17,9 +19,8 @@ struct Poem {
   /// Lines count from 0.
   std::string line(int index) const;
 
-  /// The poems form a ring.
-  int nextId() const { return id % kPoems + 1; }
-  int previousId() const { return id == 1 ? kPoems : id - 1; }
+  /// The poems form a ring: `step` is -1 for the previous one and 1 for the next.
+  int neighbourId(int step) const { return wrappedStep(id, step, kPoems); }
 
   int id;
   std::string title;

@@ -103,7 +103,7 @@ void GameSence514::pushArrowAt(Vec2 point) {
     for (int index = 0; index < BlockBoard::kCells; ++index) {
       blockSprites_[index]->setTexture(blockPicture(board_, BlockBoard::cellAt(index)));
     }
-    if (board_ == target_) win();
+    if (isGameWin()) win();
     return;
   }
 }

@@ -33,6 +33,7 @@ class GameSence514 : public TimedFrame {
   void selectCellAt(Vec2 point);
   void blinkCross();
   void showDirectionBtn();
+  bool isGameWin() const { return board_ == target_; }
 
   BlockBoard target_ = blockLevel(gate()).target;
   BlockBoard board_ = blockLevel(gate()).start;

@@ -86,13 +86,12 @@ void Jigsaw::keyback() {
 void Jigsaw::turnTo(int step) {
   playClick();
   const int id = wrappedStep(id_, step, style_.gallery.pictures);
-  replaceScene(style_.play(id, static_cast<int>(pieces_.size()), false),
-               step < 0 ? Transition::PageTurnBackward : Transition::PageTurnForward);
+  replaceScene(style_.play(id, static_cast<int>(pieces_.size()), false), pageTurn(step));
 }
 
 void Jigsaw::tick() {
   if (!board_.isWin() || ++winTicks_ != kTicksBeforeFinish) return;
-  table_->setVisible(false);
+  hiddenAll();
   playAnim();
 }
 

@@ -78,6 +78,7 @@ class Jigsaw : public Screen {
   void pickPieceAt(Vec2 point);
 
   void tick();
+  void hiddenAll() { table_->setVisible(false); }
   void playAnim();
   void actionAnimFinishCallback();
   void actionMoveFinishCallback(Node* picture);
