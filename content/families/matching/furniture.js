@@ -1,5 +1,5 @@
 // What the dragging games have in common: boards, stickers and their shadows, word cards and spoken feedback.
-import { banner, labelled, lettering, lighten, panel, rect } from '../../kit/draw.js';
+import { labelled, lettering, lighten, panel, rect } from '../../kit/draw.js';
 import { mandarin } from '../../kit/sound/index.js';
 
 const RIM = 3;
@@ -20,10 +20,6 @@ export function shadowOf(word, size) {
 /** A calm surface in a pale shade of its border's colour. */
 export function board(width, height, colour) {
   return panel(width, height, colour, { border: 6, fill: [lighten(colour, 0.9), lighten(colour, 0.76)] });
-}
-
-export function heading(text, colour, y = 56) {
-  return banner(text, colour, { width: 380, height: 80 }).at(400, y);
 }
 
 /** A line of instruction on a pale strip. */

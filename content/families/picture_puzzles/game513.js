@@ -2,7 +2,7 @@
 import {
   canvas,
   column,
-  gateIcon,
+  darkGateIcon,
   icon,
   lettering,
   lockedGateIcon,
@@ -55,7 +55,7 @@ function addGateGrid(assets) {
     'game513_gatebg.png',
     scenery('sunset', { seed: 513, props: [] }).with(titleBanner('记忆换图', 'pink')),
   );
-  assets.picture('game513_gate_open.png', gateIcon('purple', GATE));
+  assets.picture('game513_gate_open.png', darkGateIcon('purple', GATE));
   assets.picture('game513_gate_close.png', lockedGateIcon(GATE));
 }
 

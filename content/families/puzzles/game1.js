@@ -5,6 +5,7 @@ import {
   circle,
   curve,
   cycle,
+  darkGateIcon,
   haze,
   lettering,
   line,
@@ -21,7 +22,6 @@ import {
   titleBanner,
 } from '../../kit/draw.js';
 import { music } from '../../kit/sound/index.js';
-import { darkGateIcon } from './gate_icon.js';
 import { FINGER, RIGHT, WRONG, hintCard } from './hint.js';
 
 const POINT_SIZE = 96;
@@ -45,7 +45,7 @@ export default function (assets) {
     'game1_gatebg.png',
     scenery('night', { seed: 14, props: [] }).with(titleBanner('连线成环', 'purple')),
   );
-  assets.picture('game1_gate_open.png', darkGateIcon('purple', 156, 144));
+  assets.picture('game1_gate_open.png', darkGateIcon('purple', { width: 156, height: 144 }));
   assets.picture('game1_gate_close.png', lockedGateIcon({ width: 156, height: 144 }));
 
   assets.picture('game1_gamebg.png', nightSky());

@@ -3,6 +3,7 @@ import {
   canvas,
   circle,
   column,
+  darkGateIcon,
   heart,
   icon,
   lettering,
@@ -20,7 +21,6 @@ import {
   tone,
 } from '../../kit/draw.js';
 import { music } from '../../kit/sound/index.js';
-import { darkGateIcon } from './gate_icon.js';
 
 const CARD_SIZE = 220;
 
@@ -36,7 +36,7 @@ export default function (assets) {
     'game2_gatebg.png',
     scenery('candy', { seed: 2, props: ['cupcake', 'shortcake'] }).with(titleBanner('过目不忘', 'pink')),
   );
-  assets.picture('game2_gate_open.png', gateWithCards(darkGateIcon('pink', 120)));
+  assets.picture('game2_gate_open.png', gateWithCards(darkGateIcon('pink', { width: 120 })));
   assets.picture('game2_gate_close.png', gateWithCards(lockedGateIcon({ width: 120 })).saturate(0.15));
 
   assets.picture('game2_gamebg.png', scenery('candy', { seed: 22, props: [], veil: 0.25 }));

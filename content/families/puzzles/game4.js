@@ -1,6 +1,7 @@
 // The polyomino puzzle, in a playroom.
 import {
   canvas,
+  darkGateIcon,
   lighten,
   line,
   lockedGateIcon,
@@ -15,7 +16,6 @@ import {
   tone,
 } from '../../kit/draw.js';
 import { music } from '../../kit/sound/index.js';
-import { darkGateIcon } from './gate_icon.js';
 import { FINGER, RIGHT, arrow, hintCard } from './hint.js';
 
 // A block's picture is exactly its grid: the game finds the cells by dividing the picture's box.
@@ -38,7 +38,7 @@ const GREY_CELL = canvas(CELL, CELL, rect(80, 80, '#66739a', { radius: 10 }));
 
 export default function (assets) {
   assets.picture('game4_gatebg.png', gateBackground());
-  assets.picture('game4_gate_open.png', darkGateIcon('teal', 96, 86));
+  assets.picture('game4_gate_open.png', darkGateIcon('teal', { width: 96, height: 86 }));
   assets.picture('game4_gate_close.png', lockedGateIcon({ width: 96, height: 86 }));
 
   const tray = panel(208, 408, 'teal').opacity(0.92);

@@ -1,5 +1,5 @@
 // The house style: glossy plates with a white rim, and what is made of them. Sizes include rim and shadow.
-import { lighten, mix, tone } from './colour.js';
+import { darken, lighten, mix, tone } from './colour.js';
 import { canvas } from './drawing.js';
 import { asDrawing, icon } from './icons.js';
 import { row } from './layout.js';
@@ -188,6 +188,12 @@ export function balloon(colour, content = null, { width = 100, string = 0.45 } =
 /** An open gate's icon: blank, since the game writes the number on it. */
 export function gateIcon(colour = 'green', { width = 90, height = width, radius } = {}) {
   return plate(width, height, colour, { radius });
+}
+
+/** An open gate with a dark middle, on which the game's thin white number stands out. */
+export function darkGateIcon(colour, { width, height = width }) {
+  const middle = rect(width * 0.66, height * 0.56, darken(colour, 0.5), { radius: height * 0.16 });
+  return gateIcon(colour, { width, height }).with(middle.at(width / 2, height * 0.48));
 }
 
 export function lockedGateIcon({ width = 90, height = width, radius } = {}) {

@@ -133,8 +133,8 @@ function listScroll(silk, hills) {
 
 /** A round window on what a poem is about, for the child who cannot read its title. */
 function roundel(picture, seed) {
-  const [setting, figure, ...above] = picture.split(' ');
-  const view = scene({ setting, figure, above, seed, figureSize: 0.6, width: 240, height: 240 });
+  const [setting, figure, time] = picture.split(' ');
+  const view = scene({ setting, figure, time, seed, figureSize: 0.6, width: 240, height: 240 });
   const rim = circle(ROUNDEL, null, { stroke: GOLD, strokeWidth: 3 });
   return view
     .fit(ROUNDEL)

@@ -1,12 +1,12 @@
 // The forty poems, easiest first: twenty of five characters a line, then twenty of seven. Text and readings
 // follow today's school editions. Each row is its characters, then one syllable for each. A `picture` is a
-// scenery, the icon that stands in it, and any icons above.
+// scenery, the icon that stands in it and, if it matters, the time of day.
 
 export const POEMS = [
   {
     title: '静夜思 jìng yè sī',
     author: '李白 lǐ bái',
-    picture: 'night bed',
+    picture: 'night house',
     lines: [
       '床前明月光 chuáng qián míng yuè guāng',
       '疑是地上霜 yí shì dì shàng shuāng',
@@ -17,7 +17,7 @@ export const POEMS = [
   {
     title: '春晓 chūn xiǎo',
     author: '孟浩然 mèng hào rán',
-    picture: 'garden bird cherry-blossom',
+    picture: 'garden bird',
     lines: [
       '春眠不觉晓 chūn mián bù jué xiǎo',
       '处处闻啼鸟 chù chù wén tí niǎo',
@@ -61,7 +61,7 @@ export const POEMS = [
   {
     title: '池上 chí shàng',
     author: '白居易 bái jū yì',
-    picture: 'pond canoe lotus',
+    picture: 'pond canoe',
     lines: [
       '小娃撑小艇 xiǎo wá chēng xiǎo tǐng',
       '偷采白莲回 tōu cǎi bái lián huí',
@@ -83,7 +83,7 @@ export const POEMS = [
   {
     title: '夜宿山寺 yè sù shān sì',
     author: '李白 lǐ bái',
-    picture: 'night hut glowing-star',
+    picture: 'night hut',
     lines: [
       '危楼高百尺 wēi lóu gāo bǎi chǐ',
       '手可摘星辰 shǒu kě zhāi xīng chén',
@@ -193,7 +193,7 @@ export const POEMS = [
   {
     title: '宿建德江 sù jiàn dé jiāng',
     author: '孟浩然 mèng hào rán',
-    picture: 'night canoe',
+    picture: 'pond canoe night',
     lines: [
       '移舟泊烟渚 yí zhōu bó yān zhǔ',
       '日暮客愁新 rì mù kè chóu xīn',
@@ -259,7 +259,7 @@ export const POEMS = [
   {
     title: '赠汪伦 zèng wāng lún',
     author: '李白 lǐ bái',
-    picture: 'pond canoe cherry-blossom',
+    picture: 'pond canoe sunset',
     lines: [
       '李白乘舟将欲行 lǐ bái chéng zhōu jiāng yù xíng',
       '忽闻岸上踏歌声 hū wén àn shàng tà gē shēng',
@@ -270,7 +270,7 @@ export const POEMS = [
   {
     title: '望庐山瀑布 wàng lú shān pù bù',
     author: '李白 lǐ bái',
-    picture: 'mountains national-park',
+    picture: 'mountains water-wave',
     lines: [
       '日照香炉生紫烟 rì zhào xiāng lú shēng zǐ yān',
       '遥看瀑布挂前川 yáo kàn pù bù guà qián chuān',
@@ -292,7 +292,7 @@ export const POEMS = [
   {
     title: '早发白帝城 zǎo fā bái dì chéng',
     author: '李白 lǐ bái',
-    picture: 'mountains sailboat',
+    picture: 'pond sailboat morning',
     lines: [
       '朝辞白帝彩云间 zhāo cí bái dì cǎi yún jiān',
       '千里江陵一日还 qiān lǐ jiāng líng yí rì huán',
@@ -314,7 +314,7 @@ export const POEMS = [
   {
     title: '清明 qīng míng',
     author: '杜牧 dù mù',
-    picture: 'meadow water-buffalo cloud-with-rain',
+    picture: 'meadow water-buffalo',
     lines: [
       '清明时节雨纷纷 qīng míng shí jié yǔ fēn fēn',
       '路上行人欲断魂 lù shàng xíng rén yù duàn hún',
@@ -325,7 +325,7 @@ export const POEMS = [
   {
     title: '元日 yuán rì',
     author: '王安石 wáng ān shí',
-    picture: 'town firecracker red-paper-lantern',
+    picture: 'snow firecracker',
     lines: [
       '爆竹声中一岁除 bào zhú shēng zhōng yí suì chú',
       '春风送暖入屠苏 chūn fēng sòng nuǎn rù tú sū',
@@ -336,7 +336,7 @@ export const POEMS = [
   {
     title: '回乡偶书 huí xiāng ǒu shū',
     author: '贺知章 hè zhī zhāng',
-    picture: 'farm old-man',
+    picture: 'farm house-with-garden',
     lines: [
       '少小离家老大回 shào xiǎo lí jiā lǎo dà huí',
       '乡音无改鬓毛衰 xiāng yīn wú gǎi bìn máo shuāi',
@@ -391,7 +391,7 @@ export const POEMS = [
   {
     title: '望洞庭 wàng dòng tíng',
     author: '刘禹锡 liú yǔ xī',
-    picture: 'night spiral-shell',
+    picture: 'pond spiral-shell night',
     lines: [
       '湖光秋月两相和 hú guāng qiū yuè liǎng xiāng hé',
       '潭面无风镜未磨 tán miàn wú fēng jìng wèi mó',

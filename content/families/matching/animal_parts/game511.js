@@ -1,7 +1,7 @@
 // Animal matching: the head, the Chinese name and the English name of each animal.
-import { column, lettering, lighten, plate, rect, scenery, tone } from '../../../kit/draw.js';
+import { column, lettering, lighten, plate, rect, scenery, titleBanner, tone } from '../../../kit/draw.js';
 import { effect, music } from '../../../kit/sound/index.js';
-import { addLines, addPraise, board, chineseCard, englishCard, heading, hint } from '../furniture.js';
+import { addLines, addPraise, board, chineseCard, englishCard, hint } from '../furniture.js';
 import { ANIMALS } from './animals.js';
 
 const CARD_SIZE = [148, 96];
@@ -30,7 +30,7 @@ function addList(assets) {
     );
   assets.picture(
     'game511_gatebg.png',
-    scenery('forest', { seed: 511, props: [] }).with(heading(TITLE, 'green', 76)),
+    scenery('forest', { seed: 511, props: [] }).with(titleBanner(TITLE, 'green')),
   );
   assets.picture('game511_gate_listbg.png', rowPlate('orange'));
   assets.picture('game511_gate_listbg_light.png', rowPlate('yellow'));
@@ -41,7 +41,7 @@ function addPlayScreen(assets) {
   assets.picture(
     'game511_gamebg.png',
     scenery('garden', { seed: 511, props: [] }).with(
-      heading(TITLE, 'green', 48),
+      titleBanner(TITLE, 'green'),
       hint('把小动物的头和名字拖到一闪一闪的地方', 112),
       board(790, 330, 'green').opacity(0.85).from(5, 146),
     ),

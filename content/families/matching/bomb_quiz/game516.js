@@ -112,7 +112,7 @@ function tip() {
     780,
     560,
     panel(780, 520, 'purple').from(0, 40),
-    titleBanner('怎么玩', 'purple', { x: 390 }),
+    banner('怎么玩', 'purple', { width: 320, height: 84 }).at(390, 44),
     lettering('点一点电线，剪断三个错误答案的电线。', { size: 36 }).at(400, 124),
     lettering('正确答案的电线不能剪，不然就会爆炸！', { size: 36, colour: '#d23a28' }).at(400, 174),
     row([icon('cat', 54), lettering('小猫怎么叫？', { size: 34 })], { gap: 14 }).at(390, 240),

@@ -1,7 +1,7 @@
 // Shadow pieces: four pieces a level, each to be dragged onto its shadow.
-import { gateIcon, rect, scenery } from '../../../kit/draw.js';
+import { gateIcon, rect, scenery, titleBanner } from '../../../kit/draw.js';
 import { effect, music } from '../../../kit/sound/index.js';
-import { addLines, addPraise, board, heading, hint, shadowOf, sticker } from '../furniture.js';
+import { addLines, addPraise, board, hint, shadowOf, sticker } from '../furniture.js';
 import { LEVELS } from './levels.js';
 
 // The pieces' centres are 58 above the bottom of the window.
@@ -25,7 +25,7 @@ export default function (assets) {
 
 function addScreens(assets) {
   const night = scenery('night', { seed: 512, props: [] });
-  assets.picture('game512_gatebg.png', night.with(heading(TITLE, 'purple', 66)));
+  assets.picture('game512_gatebg.png', night.with(titleBanner(TITLE, 'purple')));
   assets.picture('game512_gate.png', gateIcon('purple', { width: 140, height: 126 }));
   assets.sound('bgmusic_game512_gate.mp3', music('moonlight', { lead: 'celesta' }));
 
@@ -33,7 +33,7 @@ function addScreens(assets) {
   assets.picture(
     'game512_gamebg.png',
     scenery('snow', { seed: 512, time: 'night', props: [] }).with(
-      heading(TITLE, 'purple'),
+      titleBanner(TITLE, 'purple'),
       hint('把每张图片拖到它的影子上', 122),
       board(680, 164, 'yellow').at(400, 240),
       tray.at(400, 358, [0.5, 0]),

@@ -1,7 +1,7 @@
 // The silhouette families: a gallery, and for each word its picture, silhouette, cards and voices.
-import { ellipse, scenery } from '../../../kit/draw.js';
+import { ellipse, scenery, titleBanner } from '../../../kit/draw.js';
 import { call, effect, mandarin, music } from '../../../kit/sound/index.js';
-import { addLines, board, chineseCard, englishCard, heading, hint, shadowOf, sticker } from '../furniture.js';
+import { addLines, board, chineseCard, englishCard, hint, shadowOf, sticker } from '../furniture.js';
 import { FAMILIES, REMARKS } from './families.js';
 
 // The silhouettes stand 160 apart, so a picture of this size can lie on one without touching the next.
@@ -22,12 +22,12 @@ function addScreens(assets, { number, title, colour, settings, tune }) {
   const mat = ellipse(210, 60, 'white', { opacity: 0.55 });
   assets.picture(
     `game${number}_gatebg.png`,
-    gallery.with(heading(title, colour, 66), board(788, 284, colour).opacity(0.8).from(6, 122)),
+    gallery.with(titleBanner(title, colour), board(788, 284, colour).opacity(0.8).from(6, 122)),
   );
   assets.picture(
     `game${number}_gamebg.png`,
     play.with(
-      heading('找影子', colour),
+      titleBanner('找影子', colour),
       hint('把下面的图片拖到它的影子上', 122),
       board(680, 168, colour).at(400, 242),
       mat.at(400, 452),
