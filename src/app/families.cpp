@@ -48,7 +48,7 @@ int stored(std::string_view key) {
 }
 
 /// The page of a gate grid that holds the next gate to play, or the last gate when all are finished.
-[[maybe_unused]] int pageOfNextGate(int family, int perPage, int gates) {
+int pageOfNextGate(int family, int perPage, int gates) {
   return settings().getClamped(concat("finishGateId_game", family), 0, gates - 1) / perPage + 1;
 }
 
@@ -69,20 +69,18 @@ const std::vector<Family>& families() {
       {3, "Ring towers", [] { return Game3GateSence::createScene(1, true); }},
       {4, "Polyomino fill", [] { return Game4GateSence::createScene(pageOfNextGate(4, 12, 24), true); }},
 
-      // Physics games: arcade
+      // Physics games
       {101, "Bouncing ball", [] { return Game101GateSence::createScene(pageOfNextGate(101, 21, 63), true); }},
       {102, "Remove the blocks", [] { return Game102GateSence::createScene(1, true); }},
       {103, "Big eats small", [] { return Game103GateSence::createScene(1, true); }},
+      {104, "Platformer", [] { return Game104GateSence::createScene(1, true); }},
       {402, "Garden walk", [] { return GameSence402::createScene(1); }},
-
-      // Physics games: platformers
-      {104, "Platformer", [] { return Game104GateSence::createScene(pageOfNextGate(104, 12, 12), true); }},
       {406, "Runner", [] { return Game406GateSence::createScene(stored("itemId_game406")); }},
       {410, "Fruit platformer", [] { return Game410GateSence::createScene(stored("itemId_game410")); }},
 
       // Picture puzzles
-      {201, "Jigsaws of shaped pieces", [] { return Game201GateSence::createScene(1, true); }},
-      {405, "Jigsaw cards", [] { return Game405GateSence::createScene(1, true); }},
+      {201, "Jigsaws of shaped pieces", [] { return Game201GateSence::createScene(stored("pageNo_game201"), true); }},
+      {405, "Jigsaw cards", [] { return Game405GateSence::createScene(stored("pageNo_game405"), true); }},
       {510, "Framed jigsaws", [] { return Game510GateSence::createScene(stored("pageNo_game510"), true); }},
       {513, "Tile swap", [] { return Game513GateSence::createScene(1, true); }},
       {514, "Block shifting", [] { return Game514GateSence::createScene(1, true); }},
@@ -103,17 +101,15 @@ const std::vector<Family>& families() {
       {404, "Pinyin", [] { return Game404GateSence::createScene(1); }},
       {501, "Writing letters", [] { return GameSence501Table::createScene(stored("itemId_game501")); }},
 
-      // Learning games: action and music
+      // Learning games
       {302, "Archery", [] { return Game302GateSence::createScene(1, true); }},
       {303, "Hook catch", [] { return Game303GateSence::createScene(1, true); }},
+      {304, "Picture-memory quiz", [] { return Game304GateSence::createScene(pageOfNextGate(304, 15, 45), true); }},
       {305, "Instruments", [] { return Game305GateSence::createScene(1); }},
       {306, "Colour runner", [] { return GameSence306::createScene(1); }},
-      {407, "Cat and mice", [] { return Game407GateSence::createScene(pageOfNextGate(407, 8, 16), true); }},
-
-      // Learning games: quizzes and poems
-      {304, "Picture-memory quiz", [] { return Game304GateSence::createScene(pageOfNextGate(304, 15, 45), true); }},
       {401, "Classical poems", [] { return Game401GateSence::createScene(stored("itemId_game401")); }},
       {403, "Picture scenes", [] { return Game403GateSence::createScene(stored("itemId_game403")); }},
+      {407, "Cat and mice", [] { return Game407GateSence::createScene(pageOfNextGate(407, 8, 16), true); }},
       {408, "Conveyor-belt quiz", [] { return Game408GateSence::createScene(1, true); }},
 
       // Word cards

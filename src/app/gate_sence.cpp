@@ -21,8 +21,7 @@ void addGameRow(ListView* list, int row) {
 
 ScenePtr openGame(int row) {
   settings().setInt(kSavedRowKey, row);
-  const Family* const family = findFamily(kRowFamilies[row - 1]);
-  return family ? family->firstScene() : nullptr;
+  return findFamily(kRowFamilies[row - 1])->firstScene();
 }
 
 constexpr ListGateStyle kCatalogue{.sceneName = "GateSence",
