@@ -13,7 +13,7 @@ void addNumberGames(SceneIndex& index) {
   index.add("Game580GateSence", &Game580GateSence::createScene, {{1}, {1}});
   index.add("GameSence580", &GameSence580::createScene, {{1}});
   index.add("GameSence580_2", &GameSence580_2::createScene, {{2}, {1}});
-  index.add("GameSence580_3_gate", &GameSence580_3_gate::createScene, {{3}, {1, kTaughtAdditions}});
+  index.add("GameSence580_3_gate", &GameSence580_3_gate::createScene, {{3}, range(1, kTaughtAdditions)});
   index.add("GameSence580_3", &GameSence580_3::createScene, {{3}, range(1, kTaughtAdditions)});
   index.add("GameSence580_4_1", &GameSence580_4_1::createScene, {{4}});
   index.add("GameSence580_4_2", &GameSence580_4_2::createScene, {{4}});
@@ -45,10 +45,10 @@ void addBalloonChallenges(SceneIndex& index) {
 
 void addQuickplayScenes(SceneIndex& index) {
   addNumberGames(index);
-  index.add("Game581GateSence", &Game581GateSence::createScene, {{1, GameSence581::kCards}});
+  index.add("Game581GateSence", &Game581GateSence::createScene, {range(1, GameSence581::kCards)});
   index.add("GameSence581", &GameSence581::createScene, {range(1, GameSence581::kCards), {0}});
   addBalloonChallenges(index);
-  index.add("Game583GateSence", &Game583GateSence::createScene, {{1, GameSence583::kLevels}});
+  index.add("Game583GateSence", &Game583GateSence::createScene, {range(1, GameSence583::kLevels)});
   index.add("GameSence583", &GameSence583::createScene, {range(1, GameSence583::kLevels), {0}});
 }
 
