@@ -10,6 +10,7 @@ TouchResponse AllTouchesListener::offerTouch(const Touch& touch) {
 void AllTouchesListener::touchMoved(const Touch& touch) {
   for (Touch& each : touches_) {
     each.previous = each.point;
+    each.trail.clear();
     if (each.finger == touch.finger) each = touch;
   }
   moved_(touches_);

@@ -10,7 +10,7 @@
 namespace park {
 
 /// Follows all fingers at once. Whenever one moves, it reports every finger that is down, in the order in
-/// which they landed; those that rest have their point as their previous one.
+/// which they landed; those that rest have their point as their previous one, and no trail.
 class AllTouchesListener : public Node {
  public:
   using TouchesMoved = std::function<void(std::span<const Touch>)>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/geometry.h"
 
@@ -13,6 +14,8 @@ struct Touch {
   /// Where the last event for this finger was.
   Vec2 previous;
   Vec2 start;
+  /// For a move: every point that the device has reported since `previous`, ending with `point`.
+  std::vector<Vec2> trail;
 };
 
 /// A node's answer to a finger going down.

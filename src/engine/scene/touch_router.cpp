@@ -22,8 +22,9 @@ void TouchRouter::Finger::send(void (Node::*event)(const Touch&), Vec2 point) {
 }
 
 void TouchRouter::Finger::deliverMove() {
-  const std::optional<Vec2> point = std::exchange(pendingMove, std::nullopt);
-  if (point && *point != touch.point) send(&Node::touchMoved, *point);
+  touch.trail = std::exchange(pendingMoves, {});
+  if (!touch.trail.empty() && touch.trail.back() != touch.point) send(&Node::touchMoved, touch.trail.back());
+  touch.trail.clear();
 }
 
 void TouchRouter::frontToBack(Node& node, std::vector<Listener>& nodes) {
@@ -54,7 +55,7 @@ void TouchRouter::begin(Node& root, int finger, Vec2 point) {
 
 void TouchRouter::move(int finger, Vec2 point) {
   if (const auto found = fingers_.find(finger); found != fingers_.end()) {
-    found->second.pendingMove = insideView(point);
+    found->second.pendingMoves.push_back(insideView(point));
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/scene/input.h"
@@ -29,7 +28,7 @@ class TouchRouter {
   };
   struct Finger {
     Touch touch;
-    std::optional<Vec2> pendingMove;
+    std::vector<Vec2> pendingMoves;
     std::vector<Listener> listeners;
 
     void send(void (Node::*event)(const Touch&), Vec2 point);

@@ -3,6 +3,23 @@
 #include "engine/graphics/sprite.h"
 
 namespace park {
+namespace {
+
+/// The same picture, nearly colourless and paler. A grey tint would only darken its colours.
+TexturePtr greyed(const Texture& picture) {
+  constexpr float kColourKept = 0.12f;
+  constexpr float kPaleness = 0.3f;
+  Image image = picture.image();
+  for (Color& pixel : image.pixels) {
+    const float brightness = static_cast<float>(3 * pixel.r + 6 * pixel.g + pixel.b) / 10;
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+      *channel = static_cast<std::uint8_t>(mix(mix(brightness, *channel, kColourKept), 255, kPaleness));
+    }
+  }
+  return std::make_shared<Texture>(picture.name(), std::move(image));
+}
+
+}  // namespace
 
 Button::Button(std::string_view picture, std::string_view pressedPicture)
     : picture_(picture), pressedPicture_(pressedPicture), face_(addSprite(picture, {}, {.z = -1})) {
@@ -12,14 +29,16 @@ Button::Button(std::string_view picture, std::string_view pressedPicture)
 
 void Button::setEnabled(bool enabled) {
   Widget::setEnabled(enabled);
-  face_->setTint(enabled ? kWhite : Color{170, 170, 170, 200});
+  setHighlighted(false);
 }
 
 void Button::setHighlighted(bool highlighted) {
-  if (pressedPicture_.empty()) {
-    face_->setScale(highlighted ? 1.05f : 1.0f);
+  face_->setScale(highlighted && pressedPicture_.empty() ? 1.05f : 1.0f);
+  if (isEnabled()) {
+    face_->setPicture(highlighted && !pressedPicture_.empty() ? pressedPicture_ : picture_);
   } else {
-    face_->setPicture(highlighted ? pressedPicture_ : picture_);
+    if (!disabledFace_) disabledFace_ = greyed(*texture(picture_));
+    face_->setPicture(disabledFace_);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/graphics/texture.h"
 #include "engine/widgets/widget.h"
 
 namespace park {
@@ -25,6 +26,8 @@ class Button : public Widget {
 
   std::string picture_;
   std::string pressedPicture_;
+  /// Made when it is first needed.
+  TexturePtr disabledFace_;
   Sprite* face_;
   std::function<void()> clicked_;
 };
