@@ -39,6 +39,7 @@ SavedList::SavedList(const SavedListStyle& style, std::function<ScenePtr()> back
     : WritingScreen(style.sceneName, style.background, {style.backButton, kBackButtonPlace}),
       rows_(readRecords(style.query)),
       back_(std::move(back)) {
+  if (rows_.empty()) addSprite(style.emptyHint, percent(50, 42));
   ListView* const list = add(std::make_unique<ListView>(Size{800, 380}, 10), percent(50, 40));
   const ListRow button{std::string(style.itemButton), style.pressedItemButton, {0.4f, 0.5f}};
   for (const RecordRow& row : rows_) {

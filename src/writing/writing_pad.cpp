@@ -41,14 +41,21 @@ void WritingPad::keyback() {
 void WritingPad::changeFont() {
   const PadModel& model = exercise_.models[fontIndex_ - 1];
   demoSprite_->setPicture(model.picture);
-  if (!model.strokeFrames.empty())
+  if (!model.strokeFrames.empty()) {
     demoSprite_->run(repeatForever(animate(model.strokeFrames, kSecondsPerStroke)));
+  }
   if (!model.voice.empty()) audio().playEffect(model.voice);
 }
 
 void WritingPad::write(const Touch& touch) {
-  if (!canWrite_ || !padSprite_->contains(touch.point)) return;
-  const std::vector<Vec2> dots = pen_.move(touch.previous, touch.point);
+  Vec2 previous = touch.previous;
+  for (const Vec2 point : touch.trail) {
+    if (canWrite_ && padSprite_->contains(point)) ink(pen_.move(previous, point));
+    previous = point;
+  }
+}
+
+void WritingPad::ink(const std::vector<Vec2>& dots) {
   for (const Vec2 dot : dots) renderTexture_->stamp(*brush_, dot, kBrushScale);
   if (!dots.empty()) enableButtons(true);
 }

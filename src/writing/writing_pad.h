@@ -59,10 +59,12 @@ class WritingPad : public WritingScreen {
   WritingPad(const PadStyle& style, PadExercise exercise);
 
  private:
+  void touchedAt(Vec2) override { pen_.lift(); }
   void keyback() override;
 
   void changeFont();
   void write(const Touch& touch);
+  void ink(const std::vector<Vec2>& dots);
   void enableButtons(bool enabled);
   void wipe();
   void saveImage();

@@ -20,8 +20,10 @@ Button* WritingScreen::addButton(const Piece& piece, std::function<void()> click
 
 void WritingScreen::addWayButton(const Piece& piece, std::function<ScenePtr()> destination,
                                  Transition transition) {
-  addButton(piece,
-            [destination = std::move(destination), transition] { leaveFor(destination(), transition); });
+  addButton(piece, [destination = std::move(destination), transition] {
+    playClick();  // Before the next scene, which may speak as it is built.
+    replaceScene(destination(), transition);
+  });
 }
 
 void WritingScreen::leaveFor(ScenePtr next, Transition transition) {

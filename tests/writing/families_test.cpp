@@ -1,4 +1,5 @@
 #include "engine/core/strings.h"
+#include "engine/graphics/texture.h"
 #include "writing/characters/character_cards.h"
 #include "writing/characters/character_pages.h"
 #include "writing/digits/digit_hub.h"
@@ -20,7 +21,7 @@ TEST_F(Digits, TenSavedDigitsMakeARecordThatShowsAndSaysThem) {
   tap(percent(50, 35));
   tapPicture("game10_btn_write");
   settle();
-  EXPECT_THAT(takeEffects(), ElementsAre("game10_n7.mp3", "game10_n0.mp3", "ef_btn.mp3"));
+  EXPECT_THAT(takeEffects(), ElementsAre("game10_n7.mp3", "ef_btn.mp3", "game10_n0.mp3"));
 
   for (int digit = 0; digit < 9; ++digit) writePage(10);
   scribble();
@@ -132,11 +133,25 @@ TEST_F(Characters, APageThatIsGoneOrDoesNotDecodeLeavesAnEmptyFrame) {
   EXPECT_THAT(pictures(dataFolder()), SizeIs(1));
 }
 
+TEST_F(Characters, AHintStandsInForThePagesAndPagesAreFreedWithTheirList) {
+  open(GameSence301Record::createScene(1));
+  EXPECT_TRUE(shows("game301record_empty"));
+
+  open(GameSence301Write::createScene(1));
+  writePage(301);
+  EXPECT_FALSE(shows("game301record_empty"));
+  const std::weak_ptr<const Texture> page = texture(column("t_font_game301", "file_path").at(0));
+  EXPECT_EQ(page.use_count(), 2) << "the cache and the list";
+  goBack();
+  EXPECT_TRUE(page.expired());
+}
+
 TEST_F(Letters, TheLetterChosenLastIsWrittenListedAndRemembered) {
   open(GameSence501Table::createScene(8));
   tapPicture("game501_obj_7.png");
   tapPicture("game501_obj_9.png");
   EXPECT_THAT(takeEffects(), ElementsAre("game501_obj_7.mp3", "game501_obj_9.mp3"));
+  EXPECT_TRUE(boxOf("game501_gametable_mark").contains(boxOf("game501_obj_9.png").centre()));
   tapPicture("game501_gametable_btn_write");
   settle();
   writePage(501);

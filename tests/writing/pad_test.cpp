@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include "engine/platform.h"
+#include "engine/scene/director.h"
 #include "writing/characters/character_pages.h"
 #include "writing/digits/digit_pages.h"
 #include "writing_test.h"
@@ -53,6 +54,35 @@ TEST_F(Pad, ThePageIsAnUprightTransparentPictureOfTheViewWithUnbrokenStrokes) {
   EXPECT_EQ(page.at(600, 177).a, 255) << "the stroke is 8 wide";
   EXPECT_EQ(page.at(600, 175).a, 0);
   EXPECT_EQ(page.at(600, 300).a, 0) << "where the stroke would be if the page were upside down";
+}
+
+TEST_F(Pad, AQuickCircleComesOutRoundAndACornerSharp) {
+  const auto onCircle = [](float degrees) {
+    return Vec2{600, 190} + Vec2{cosDegrees(degrees), sinDegrees(degrees)} * 140;
+  };
+  down(onCircle(0));
+  for (int step = 1; step <= 8; ++step) move(onCircle(45 * step));
+  up(onCircle(0));
+  down({550, 240});
+  move({650, 240});
+  move({650, 140});
+  up({650, 140});
+  const Image page = savedPage();
+  const auto isInked = [&](Vec2 point) { return page.at(point.x, kViewSize.height - point.y).a == 255; };
+
+  // Straight lines would cut 10 units inside. The pen needs two stretches to find the bend.
+  for (int degrees = 90; degrees < 360; ++degrees) ASSERT_TRUE(isInked(onCircle(degrees))) << degrees;
+  for (int y = 140; y < 240; ++y) ASSERT_TRUE(isInked({650, y})) << y;
+}
+
+TEST_F(Pad, TheInkFollowsAllThatTheFingerDidWithinOneFrame) {
+  down({500, 100});
+  director().touchMoved(0, {500, 300});
+  move({700, 300});
+  up({700, 300});
+  const Image page = savedPage();
+  EXPECT_EQ(page.at(500, 180).a, 255);
+  EXPECT_EQ(page.at(600, 280).a, 0) << "on the straight way from the first point to the last";
 }
 
 TEST_F(Pad, ATapAStrokeOffTheFrameAndASecondFingerDrawNothing) {

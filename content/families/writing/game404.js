@@ -18,7 +18,15 @@ import {
 import { initial, mandarin, music, pause, sequence, syllable } from '../../kit/sound/index.js';
 import { word } from '../../words/index.js';
 import { PAPER, handwriting, onFourLines } from './copybook.js';
-import { addListItem, addPadButtons, addWayButtons, bandedItem, linedPad, paperBoard } from './furniture.js';
+import {
+  addListItem,
+  addPadButtons,
+  addWayButtons,
+  bandedItem,
+  emptyHintBoard,
+  linedPad,
+  paperBoard,
+} from './furniture.js';
 import { FINALS, INITIALS, WHOLE_SYLLABLES, withTone } from './tables/pinyin.js';
 
 const TYPES = [
@@ -126,6 +134,10 @@ function addLists(assets) {
   assets.picture('game404_gametable_fontbg.png', cell);
 
   assets.picture('game404recordbg.png', pond(406, 'morning').with(titleBanner('我写的拼音', 'green')));
+  assets.picture(
+    'game404record_empty.png',
+    emptyHintBoard(linedPad('green'), handwriting('a', 'ink'), 'green'),
+  );
   addListItem(assets, 'game404record_listbg', 'green', bandedItem);
 }
 

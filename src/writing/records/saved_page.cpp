@@ -28,10 +28,8 @@ std::string freePagePath() {
 }
 
 void addSavedPage(Node* parent, const std::string& path, Vec2 position, const Placement& placement) {
-  std::optional<Image> image = platform().images.decode(path);
-  if (!image) return;
-  parent->add(std::make_unique<Sprite>(std::make_shared<Texture>(path, std::move(*image))), position,
-              placement);
+  // Asked first, because the cache would note a lost page as a missing asset.
+  if (platform().images.peekSize(path)) parent->addSprite(path, position, placement);
 }
 
 }  // namespace park

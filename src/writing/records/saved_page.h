@@ -20,8 +20,8 @@ constexpr Vec2 pageAnchor(Vec2 padPlace) {
   return {padPlace.x / kViewSize.width, padPlace.y / kViewSize.height};
 }
 
-/// Shows a page, unless its file is gone or does not decode. Its pixels are not cached and go with the
-/// sprite.
+/// Shows a page, unless its file is gone or does not decode. Like any picture it is decoded in the background
+/// and released with its scene.
 void addSavedPage(Node* parent, const std::string& path, Vec2 position, const Placement& placement);
 
 }  // namespace park

@@ -4,7 +4,7 @@
 
 const ROWS = [
   // character, pinyin, radical, words, picture, how many of it
-  ['一', 'yī', '一', '第一 一二', 'apple', 1],
+  ['一', 'yī', '一', '第一 一月', 'apple', 1],
   ['二', 'èr', '一', '第二 二月', 'orange', 2],
   ['三', 'sān', '一', '三个 三天', 'strawberry', 3],
   ['人', 'rén', '人', '大人 家人', 'walker'],

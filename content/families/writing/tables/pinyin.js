@@ -40,7 +40,7 @@ const INITIAL_ROWS = [
   ['g', 'dove', '圆圆气球弯尾巴'],
   ['k', 'pants', '伸出小手踢踢腿'],
   ['h', 'monkey', '高高椅子请你坐'],
-  ['j', 'rooster', '海豹顶起小皮球'],
+  ['j', 'rooster', '海豹头顶小皮球'],
   ['q', 'penguin', '小棍左上挂个球'],
   ['x', 'watermelon', '两根筷子打个叉'],
   ['zh', 'pig', '蜘蛛忙着织大网'],
