@@ -95,7 +95,9 @@ function addPlayFrame(assets) {
   assets.picture('game_time.png', badge(icon('alarm-clock')));
   assets.picture('game_target.png', badge(icon('bullseye'), 196));
   assets.picture('game_life.png', badge(heart(38)));
-  assets.picture('game_top.png', rect(768, 76, fade('white', 0.7, 0.45), { radius: 34, stroke: 'white' }));
+  // Nearly solid, or it would turn grey over a night sky. The puzzles place it 8 pixels left of the middle.
+  const top = rect(772, 86, ['#e6f6ff', '#a5d8ff'], { radius: 38, stroke: 'white', strokeWidth: 4 });
+  assets.picture('game_top.png', canvas(788, 86, top.opacity(0.96).from(16, 0)));
 
   // The bar is placed two pixels above the middle of its track's picture.
   const track = rect(480, 32, ['navy', '#46589f'], { radius: 16, stroke: 'white' });

@@ -23,7 +23,7 @@ void Gallery::initCurrentPageObj() {
   const float inset = style_.buttonInset;
   previousSprite_ = addSprite(style_.previousButton, percent(inset, 10), {.visible = canTurn(-1)});
   nextSprite_ = addSprite(style_.nextButton, percent(100 - inset, 10), {.visible = canTurn(1)});
-  addPageDots(this, style_.dots, page_, style_.currentDot);
+  addPageIcon(this, style_.dots, page_, style_.currentDot);
 }
 
 void Gallery::addSpriteIcon(Vec2 place, int id) {

@@ -32,7 +32,7 @@ void GateGrid::initCurrentPageObj() {
     if (++gate <= style_.gates) addSpriteIcon(place, gate);
   }
   addPageButtons();
-  addPageDots(this, style_.dots, page_, style_.currentDot);
+  addPageIcon(this, style_.dots, page_, style_.currentDot);
   if (style_.decorate) style_.decorate(addGroup({.z = kIconZ}));
 }
 

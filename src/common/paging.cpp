@@ -22,7 +22,7 @@ int swipeStep(const Touch& touch) {
   return sideways > 0 ? -1 : 1;
 }
 
-void addPageDots(Node* parent, std::span<const Vec2> places, const Page& page, std::string_view currentDot) {
+void addPageIcon(Node* parent, std::span<const Vec2> places, const Page& page, std::string_view currentDot) {
   int number = 0;
   for (const Vec2 place : places) {
     const bool current = ++number == page.getCurentPageNo();

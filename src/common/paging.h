@@ -32,6 +32,6 @@ constexpr int wrappedStep(int number, int step, int count) {
 }
 
 /// One dot at each place; that of the page shown is `currentDot`.
-void addPageDots(Node* parent, std::span<const Vec2> places, const Page& page, std::string_view currentDot);
+void addPageIcon(Node* parent, std::span<const Vec2> places, const Page& page, std::string_view currentDot);
 
 }  // namespace park

@@ -22,15 +22,15 @@ ResultPanel::ResultPanel(GateResult result, const ResultPanelStyle& style) {
   const auto addButton = [&](const ResultPanelStyle::Button& button) {
     return addSprite(button.picture, button.place, {.scale = style.buttonScale});
   };
-  main_ = addButton(style.main);
-  retry_ = addButton(style.retry);
-  if (result == GateResult::Success) next_ = addButton(style.next);
+  resultMainSprite_ = addButton(style.main);
+  resultRetrySprite_ = addButton(style.retry);
+  if (result == GateResult::Success) resultNextSprite_ = addButton(style.next);
 }
 
 std::optional<ResultChoice> ResultPanel::choiceAt(Vec2 viewPoint) const {
-  if (main_->contains(viewPoint)) return ResultChoice::Main;
-  if (retry_->contains(viewPoint)) return ResultChoice::Retry;
-  if (next_ && next_->contains(viewPoint)) return ResultChoice::Next;
+  if (resultMainSprite_->contains(viewPoint)) return ResultChoice::Main;
+  if (resultRetrySprite_->contains(viewPoint)) return ResultChoice::Retry;
+  if (resultNextSprite_ && resultNextSprite_->contains(viewPoint)) return ResultChoice::Next;
   return std::nullopt;
 }
 

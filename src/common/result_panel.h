@@ -57,9 +57,9 @@ class ResultPanel : public Node {
   std::optional<ResultChoice> choiceAt(Vec2 viewPoint) const;
 
  private:
-  Sprite* main_ = nullptr;
-  Sprite* retry_ = nullptr;
-  Sprite* next_ = nullptr;
+  Sprite* resultMainSprite_ = nullptr;
+  Sprite* resultRetrySprite_ = nullptr;
+  Sprite* resultNextSprite_ = nullptr;
 };
 
 }  // namespace park

@@ -42,27 +42,31 @@ Sprite* TimedFrame::addRetryButton(Vec2 place) {
 
 void TimedFrame::win() {
   if (isOver()) return;
-  outcome_ = Outcome::Won;
+  gameState_ = Outcome::Won;
   if (style_.storesProgress) finishGate(style_.family, gate_);
 }
 
 void TimedFrame::lose() {
-  if (outcome_ == Outcome::Playing) outcome_ = Outcome::Lost;
+  if (gameState_ == Outcome::Playing) gameState_ = Outcome::Lost;
 }
 
 void TimedFrame::tick() {
   if (isOver()) return;
-  if (!started_) return secondWaited();
-  if (outcome_ != Outcome::Playing) return showResult(outcome_ == Outcome::Won);
+  if (!isStarted_) return secondWaited();
+  if (gameState_ != Outcome::Playing) return showResult(gameState_ == Outcome::Won);
   if (style_.seconds > 0) countDown();
   secondPlayed();
 }
 
 void TimedFrame::countDown() {
   --timeLeft_;
-  if (timeBar_) timeBar_->setPercentage(100.0f * timeLeft_ / style_.seconds);
+  if (progressBar_) updateProgess(timeLeft_, style_.seconds);
   if (timeLeft_ < kWarningSeconds) audio().playEffect("ef_clock.mp3");
   if (timeLeft_ == 0) lose();
+}
+
+void TimedFrame::updateProgess(int part, int whole) {
+  progressBar_->setPercentage(100.0f * part / whole);
 }
 
 void TimedFrame::showResult(bool won) {
@@ -79,7 +83,7 @@ void TimedFrame::touchBegan(const Touch& touch) {
     if (const auto choice = panel_->choiceAt(touch.point)) choose(*choice);
   } else if (retrySprite_ && retrySprite_->contains(touch.point)) {
     playGate(gate_);
-  } else if (started_) {
+  } else if (isStarted_) {
     playTouchBegan(touch);
   } else {
     waitingTouchBegan(touch);

@@ -49,19 +49,19 @@ class TimedFrame : public Screen {
 
   int gate() const { return gate_; }
   int timeLeft() const { return timeLeft_; }
-  Outcome outcome() const { return outcome_; }
-  bool isStarted() const { return started_; }
+  Outcome outcome() const { return gameState_; }
+  bool isStarted() const { return isStarted_; }
   /// Whether the result panel is up.
   bool isOver() const { return panel_ != nullptr; }
   /// From `start` until the panel shows.
-  bool isRunning() const { return started_ && !isOver(); }
+  bool isRunning() const { return isStarted_ && !isOver(); }
 
   Sprite* addBackButton(Vec2 place = kBackButtonPlace, const Placement& placement = {.z = kFrameZ});
   Sprite* addRetryButton(Vec2 place);
   /// From the next tick on, `bar` shows the share of the time that is left.
-  void showTimeOn(ProgressBar* bar) { timeBar_ = bar; }
+  void showTimeOn(ProgressBar* bar) { progressBar_ = bar; }
 
-  void start() { started_ = true; }
+  void start() { isStarted_ = true; }
   /// Stores the progress at once. It overrules a loss whose panel is not up yet, and is final.
   void win();
   void lose();
@@ -88,6 +88,7 @@ class TimedFrame : public Screen {
  private:
   void tick();
   void countDown();
+  void updateProgess(int part, int whole);
   void showResult(bool won);
   void choose(ResultChoice choice);
   void playGate(int gate);
@@ -95,11 +96,11 @@ class TimedFrame : public Screen {
   TimedFrameStyle style_;
   int gate_;
   int timeLeft_;
-  Outcome outcome_ = Outcome::Playing;
-  bool started_ = false;
+  Outcome gameState_ = Outcome::Playing;
+  bool isStarted_ = false;
   Sprite* backSprite_ = nullptr;
   Sprite* retrySprite_ = nullptr;
-  ProgressBar* timeBar_ = nullptr;
+  ProgressBar* progressBar_ = nullptr;
   ResultPanel* panel_ = nullptr;
 };
 

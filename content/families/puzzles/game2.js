@@ -39,7 +39,7 @@ export default function (assets) {
   assets.picture('game2_gate_open.png', gateWithCards(darkGateIcon('pink', { width: 120 })));
   assets.picture('game2_gate_close.png', gateWithCards(lockedGateIcon({ width: 120 })).saturate(0.15));
 
-  assets.picture('game2_gamebg.png', scenery('candy', { seed: 22, props: [], veil: 0.25 }));
+  assets.picture('game2_gamebg.png', playBackground());
   assets.picture('game2_obj_closed.png', cardBack());
   FACES.forEach((name, i) => assets.picture(`game2_obj_${i + 1}.png`, cardFace(name)));
   assets.picture('game2_point_add.png', lifeChange('+1', 'red'));
@@ -48,6 +48,12 @@ export default function (assets) {
 
   assets.sound('bgmusic_game2_gate.mp3', music('joy'));
   assets.sound('bgmusic_game2.mp3', music('tiptoe', { lead: 'celesta' }));
+}
+
+/** The cards lie on a mat, against which both their pale faces and their backs stand out. */
+function playBackground() {
+  const mat = panel(512, 430, 'pink', { fill: ['#1fa5a5', '#147f8f'], border: 8 });
+  return scenery('candy', { seed: 22, props: [] }).with(mat.from(144, 96));
 }
 
 function cardFace(name) {

@@ -14,7 +14,7 @@ import {
   textButton,
 } from '../../kit/draw.js';
 
-export const FINGER = icon('backhand-index-pointing-up', 46);
+export const FINGER = icon('backhand-index-pointing-up-light-skin-tone', 46).outline(2, 'ink');
 export const RIGHT = roundButton('tick', 'green', 38);
 export const WRONG = roundButton('close', 'red', 38);
 

@@ -15,8 +15,8 @@ import { words } from '../../words/index.js';
 
 // On screen: the panel's size, and the width and place of the pale window that the picture stands in.
 // `gap` is left empty at the left, which puts the pinyin panel's middle under its picture.
-const PLAIN_PANEL = { width: 560, height: 250, gap: 0, windowWidth: 216, windowX: 136, titleX: 440 };
-const PINYIN_PANEL = { width: 672, height: 250, gap: 16, windowWidth: 168, windowX: 344, titleX: 408 };
+const PLAIN_PANEL = { width: 560, height: 264, gap: 0, windowWidth: 226, windowX: 136, titleX: 440 };
+const PINYIN_PANEL = { width: 672, height: 264, gap: 16, windowWidth: 190, windowX: 344, titleX: 408 };
 
 const BUTTONS = {
   prev: ['prev', 'blue'],
@@ -31,7 +31,7 @@ const windowFill = (colour) => [lighten(colour, 0.8), lighten(colour, 0.62)];
 function infoPanel({ colour, dark }, { width, height, gap, windowWidth, windowX }) {
   const deep = tone(colour).dark;
   const fill = dark ? [mix(deep, colour, 0.15), darken(deep, 0.2)] : undefined;
-  const pictureWindow = rect(windowWidth, 216, windowFill(colour), {
+  const pictureWindow = rect(windowWidth, 226, windowFill(colour), {
     radius: 22,
     stroke: 'white',
     strokeWidth: 3,
@@ -57,13 +57,13 @@ function addScreen(assets, family, topic) {
   picture('gatebg', scenery(theme, { seed: family, props: [] }).with(heading));
   picture('gate_infobg', infoPanel(topic, layout).stretch(layout.width / scaleX, layout.height / scaleY));
   picture('gate_listbg', item(colour));
-  picture('gate_listbg_light', item(colour === 'yellow' ? 'orange' : 'yellow'));
+  picture('gate_listbg_light', item('yellow'));
   for (const [name, [sign, buttonColour]] of Object.entries(BUTTONS)) {
     picture(`btn_${name}`, roundButton(sign, buttonColour, 80));
   }
 }
 
-function addCard(assets, name, word, { pictureSize = 280, speaksChinese, calls, pinyin }) {
+function addCard(assets, name, word, { pictureSize = 300, speaksChinese, calls, pinyin }) {
   // The shadow gives pale things, such as a tooth or a cloud, an edge.
   assets.picture(`${name('obj')}.png`, word.picture(pictureSize).shadow(5).trim().fit(pictureSize));
   assets.text(name('objcn'), word.chinese);

@@ -21,7 +21,7 @@ export const TOPICS = {
     speaksChinese: true,
     calls: true,
     pinyin: true,
-    pictureSize: 226,
+    pictureSize: 244,
     itemSize: 96,
     theme: 'farm',
     cards: `cat dog pig cow ox horse donkey sheep goat rabbit mouse rooster hen duck goose turkey bird crow bat
@@ -42,7 +42,7 @@ export const TOPICS = {
   },
   524: {
     title: '乐器的声音',
-    colour: 'yellow',
+    colour: 'teal',
     itemScale: 0.8,
     panelScale: [0.8, 0.58],
     speaksChinese: true,
@@ -69,8 +69,9 @@ export const TOPICS = {
     itemScale: 0.6,
     panelScale: [0.8, 0.45],
     speaksChinese: true,
-    pictureSize: 188,
-    itemSize: 122,
+    // Any larger, and the thumbnails, at half this size and below the middle, would leave the view.
+    pictureSize: 196,
+    itemSize: 124,
     theme: 'space',
     cards: 'one two three four five six seven eight nine ten',
   },
@@ -80,7 +81,7 @@ export const TOPICS = {
     itemScale: 0.3,
     panelScale: [0.8, 0.45],
     speaksChinese: true,
-    pictureSize: 320,
+    pictureSize: 340,
     theme: 'candy',
     cards: 'circle square triangle rectangle oval rhombus trapezoid hexagon heart',
   },
@@ -90,7 +91,7 @@ export const TOPICS = {
     dark: true,
     itemScale: 0.66,
     panelScale: [0.48, 0.31],
-    pictureSize: 246,
+    pictureSize: 262,
     theme: 'snow',
     cards: `t-shirt coat dress pants shorts vest swimsuit socks shoe boot sandal slipper hat cap scarf gloves tie
       glasses watch`,

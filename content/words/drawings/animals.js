@@ -1,4 +1,4 @@
-// Whole animals where Noto has only a face, or nothing.
+// Whole animals where Noto has only a face, an odd pose, or nothing.
 import { icon, line, path, times } from '../../kit/draw.js';
 import { INK, ORANGE, dot, oval, pair, placed, rimmed, ringOfCorners, turned } from './parts.js';
 
@@ -36,7 +36,30 @@ const bushyTail = (fur, tip) => [
   path('M122 24Q109 27 101 36L110 38L112 46L119 43L125 50Q126 36 122 24Z', tip),
 ];
 
+const DONKEY = { fur: '#a39b98', shade: '#7d7471', belly: '#a39b98', paws: '#4a4240' };
+
+const donkeyFace = () => [
+  pair(oval(36, 6, 13, 36, DONKEY.fur, -18), oval(36, 6, 6, 26, '#f3c3bd', -18)),
+  oval(64, 66, 38, 42, DONKEY.fur),
+  rimmed('M50 28L54 12L62 22L68 8L72 22L80 16L76 32L64 44Z', DONKEY.paws),
+  oval(64, 104, 35, 27, '#f2ebe4'),
+  pair(oval(46, 64, 5.5, 7.5, INK), oval(51, 98, 4, 5, DONKEY.shade)),
+  line('M50 114Q64 123 78 114', DONKEY.paws, 4),
+];
+
 export const ANIMALS = {
+  donkey: () =>
+    placed(
+      4,
+      14,
+      0.9,
+      standing(
+        donkeyFace(),
+        DONKEY,
+        line('M98 70Q116 72 116 92', DONKEY.fur, 4),
+        oval(116, 98, 5, 10, DONKEY.paws),
+      ),
+    ),
   lion: () =>
     standing(
       placed(-6, -6, 1.15, face('lion')),

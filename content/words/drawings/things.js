@@ -53,6 +53,15 @@ const HOME = {
     line('M36 94C36 56 92 56 92 94', '#8c7b6c', 5),
     gleam('M48 98H62M70 101H82', 2),
   ],
+  pan: () => [
+    line('M84 62L100 52', DARK_STEEL, 7),
+    line('M99 53L120 40', RED, 12),
+    path('M3 68L10 88C22 106 72 106 84 88L91 68Z', '#3d4a54'),
+    oval(47, 68, 44, 20, STEEL),
+    oval(47, 68, 40, 16.5, '#3d4a54'),
+    oval(47, 74, 31, 10.5, '#62737f'),
+    gleam('M28 73Q34 68 46 68M15 86Q20 92 28 94', 2.5),
+  ],
   lamp: () => [
     line('M82 60V78', DARK_STEEL, 2),
     dot(82, 80, 3, DARK_STEEL),

@@ -11,7 +11,7 @@ export const toys = [
   ['yo-yo', '悠悠球', 'yōu yōu qiú', 'ˈjoʊjoʊ'],
   ['top', '陀螺', 'tuó luó', 'tɑːp'],
   ['pinwheel', '风车', 'fēng chē', 'ˈpɪnwiːl'],
-  ['dice', '骰子', 'shǎi zi', 'daɪs', 'game-die'],
+  ['dice', '骰子', 'tóu zi', 'daɪs', 'game-die'],
   ['water gun', '水枪', 'shuǐ qiāng', 'ˈwɔːtər ɡʌn', 'water-pistol'],
   ['bubbles', '泡泡', 'pào pao', 'ˈbʌbəlz'],
   ['slide', '滑梯', 'huá tī', 'slaɪd', 'playground-slide'],

@@ -30,7 +30,7 @@ void PuzzleFrame::waitingTouchBegan(const Touch& touch) {
 }
 
 void PuzzleFrame::startGate() {
-  buildGate();
+  initData();
   start();
 }
 

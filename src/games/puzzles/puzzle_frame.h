@@ -26,7 +26,7 @@ class PuzzleFrame : public TimedFrame {
   /// Gate 1 starts when its hint is tapped, and every other gate now.
   void startAfterHint(const PuzzleHint& hint);
   /// Lays out what the hint would have hidden.
-  virtual void buildGate() {}
+  virtual void initData() {}
 
  private:
   void waitingTouchBegan(const Touch& touch) override;

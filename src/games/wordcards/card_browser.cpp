@@ -45,7 +45,7 @@ void CardBrowser::addList() {
     item->addSprite(own("obj_", card, ".png"), place, {.scale = topic_.thumbnailScale});
   }
   list_->jumpToItem(card_ - 1);
-  list_->onSelect([this](int index) { showDialog(index + 1); });
+  list_->onSelect([this](int index) { selectedItemEvent(index); });
 }
 
 void CardBrowser::addPanel() {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/paging.h"
 #include "common/screen.h"
 #include "engine/widgets/list_view.h"
 #include "games/wordcards/card_topics.h"
@@ -28,6 +29,7 @@ class CardBrowser : public Screen {
   void tapPicture();
   void tapLabel(Label* label, CardClip clip);
   void tapPagingButton(Sprite* button, int card);
+  void selectedItemEvent(int index) { showDialog(index + 1); }
   void toggleAutoPlay();
   void autoPlayTick();
 
@@ -41,8 +43,8 @@ class CardBrowser : public Screen {
   /// Clips go on the music channel, whose silence tells auto-play that one has ended.
   void playObjVoice(int card, CardClip clip) const;
 
-  int getNextObjId(int card) const { return card >= topic_.cards ? 1 : card + 1; }
-  int getPrevObjId(int card) const { return card < 2 ? topic_.cards : card - 1; }
+  int getNextObjId(int card) const { return wrappedStep(card, 1, topic_.cards); }
+  int getPrevObjId(int card) const { return wrappedStep(card, -1, topic_.cards); }
   /// "game<family>_" followed by the parts: the name of one of this topic's files or texts.
   std::string own(const auto&... parts) const { return concat("game", topic_.family, '_', parts...); }
   std::string playButtonPicture() const;

@@ -40,12 +40,9 @@ GameSence2::GameSence2(int id)
   livesLabel_ =
       addBadge(this, "game_life.png", lives_, percent(11, 90), {.scale = {0.6f, 0.7f}, .z = kFrameZ});
   addMemoriseBar();
-
-  const Deal& deal = dealOf(gate());
-  const CardStyle style{.back = "game2_obj_closed.png", .facePrefix = "game2_obj_", .scale = deal.cardScale};
-  cards_ = add(std::make_unique<CardTable>(style, deal.places));
+  addAllClosedSprite();
   cards_->turnAllUp();
-  schedule(PairMatching::kTickSeconds, [this] { checkPair(); });
+  schedule(PairMatching::kTickSeconds, [this] { update4Physics(); });
 }
 
 void GameSence2::addMemoriseBar() {
@@ -56,6 +53,12 @@ void GameSence2::addMemoriseBar() {
   memoriseBar_ =
       memoriseClock_->add(std::make_unique<ProgressBar>("game2_progess.png", ProgressBar::Fill::FromBottom),
                           percent(12.3f, 40), {.scale = kBarScale});
+}
+
+void GameSence2::addAllClosedSprite() {
+  const Deal& deal = dealOf(gate());
+  const CardStyle style{.back = "game2_obj_closed.png", .facePrefix = "game2_obj_", .scale = deal.cardScale};
+  cards_ = add(std::make_unique<CardTable>(style, deal.places));
 }
 
 void GameSence2::secondWaited() {
@@ -76,7 +79,7 @@ void GameSence2::playTouchBegan(const Touch& touch) {
   if (tap == CardTable::Tap::Turned) audio().playEffect("ef_gamebtn.mp3");
 }
 
-void GameSence2::checkPair() {
+void GameSence2::update4Physics() {
   if (outcome() != Outcome::Playing) return;
   const auto pair = cards_->tick();
   if (!pair) return;

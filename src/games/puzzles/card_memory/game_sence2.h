@@ -17,9 +17,11 @@ class GameSence2 : public PuzzleFrame {
 
  private:
   void addMemoriseBar();
+  void addAllClosedSprite();
   void secondWaited() override;
   void playTouchBegan(const Touch& touch) override;
-  void checkPair();
+  /// The fast tick, which compares two cards once they have been up long enough.
+  void update4Physics();
   void rewardPair(const CardTable::ComparedPair& pair);
   void punishPair(const CardTable::ComparedPair& pair);
   /// Adds `change` to the lives, and sends `picture` flying from `from` to their label.

@@ -31,19 +31,23 @@ Action toAndFro(Vec2 from, Vec2 to) {
 }  // namespace
 
 GameSence1::GameSence1(int id)
-    : PuzzleFrame(kFrame, id), level_(lineLoopLevel(gate())), loop_(kindsOf(level_), level_.obstacles) {
+    : PuzzleFrame(kFrame, id), level_(initPowerPointMap(gate())), loop_(kindsOf(level_), level_.obstacles) {
   addTopBar();
   addRetryButton(percent(10, 90));
   drawNode_ = add(std::make_unique<DrawNode>(kLineWidth));
   startAfterHint({.place = percent(50, 42), .scale = 0.5f, .sound = "ef_btn.mp3"});
 }
 
-void GameSence1::buildGate() {
+void GameSence1::initData() {
+  addPowerSprites();
+  onDraw();
+}
+
+void GameSence1::addPowerSprites() {
   for (const Game1PowerPoint& point : level_.points) addPowerSprite(point);
   for (const Game1Line& obstacle : level_.obstacles) {
     for (const Vec2 end : {obstacle.a, obstacle.b}) addSprite("game1_power_0.png", end, {.scale = 0.15f});
   }
-  drawLines();
 }
 
 void GameSence1::addPowerSprite(const Game1PowerPoint& point) {
@@ -52,7 +56,7 @@ void GameSence1::addPowerSprite(const Game1PowerPoint& point) {
 
   Sprite* const sprite = addSprite(concat("game1_power_", static_cast<int>(point.kind), ".png"),
                                    track.front(), {.scale = kPointScale});
-  points_.push_back(sprite);
+  powerSpriteMap_.push_back(sprite);
   if (point.motion == PointMotion::ToAndFro) {
     sprite->run(repeatForever(toAndFro(track.front(), track.back())));
   } else if (point.motion == PointMotion::ClosedPath) {
@@ -61,8 +65,8 @@ void GameSence1::addPowerSprite(const Game1PowerPoint& point) {
 }
 
 std::optional<int> GameSence1::pointAt(Vec2 place) const {
-  for (int point = 0; point < std::ssize(points_); ++point) {
-    if (points_[point]->contains(place)) return point;
+  for (int point = 0; point < std::ssize(powerSpriteMap_); ++point) {
+    if (powerSpriteMap_[point]->contains(place)) return point;
   }
   return std::nullopt;
 }
@@ -73,15 +77,15 @@ void GameSence1::playTouchBegan(const Touch& touch) {
   if (!loop_.canStartAt(*start)) return audio().playEffect("ef_cannot.mp3");
 
   audio().playEffect("ef_gamebtn.mp3");
-  points_[*start]->stopAllActions();
-  points_[*start]->setScale(kPointScale);
-  drag_ = Drag{.start = *start};
+  powerSpriteMap_[*start]->stopAllActions();
+  powerSpriteMap_[*start]->setScale(kPointScale);
+  drag_ = Drag{.startId = *start};
 }
 
 void GameSence1::playTouchMoved(const Touch& touch) {
   if (!drag_) return;
-  drag_->finger = touch.point;
-  drawLines();
+  drag_->touchPoint = touch.point;
+  onDraw();
 }
 
 void GameSence1::playTouchEnded(const Touch& touch) {
@@ -95,9 +99,9 @@ void GameSence1::playTouchEnded(const Touch& touch) {
 }
 
 void GameSence1::joinTo(int end) {
-  Sprite* const endSprite = points_[end];
-  const Game1Line line{points_[drag_->start]->position(), endSprite->position()};
-  if (const auto refusal = loop_.join(drag_->start, end, line)) return refuse(*refusal, line.b);
+  Sprite* const endSprite = powerSpriteMap_[end];
+  const Game1Line line{powerSpriteMap_[drag_->startId]->position(), endSprite->position()};
+  if (const auto refusal = loop_.join(drag_->startId, end, line)) return refuse(*refusal, line.b);
 
   audio().playEffect("ef_right.mp3");
   // The pulse shows where the next line has to start.
@@ -108,6 +112,10 @@ void GameSence1::joinTo(int end) {
 
 void GameSence1::refuse(LineRefusal refusal, Vec2 place) {
   audio().playEffect("ef_cannot.mp3");
+  playMsgAction(place, refusal);
+}
+
+void GameSence1::playMsgAction(Vec2 place, LineRefusal refusal) {
   Sprite* const message = addSprite(concat("game1_cannot", static_cast<int>(refusal), ".png"), place,
                                     {.scale = 0.65f, .z = 2, .anchor = Vec2{0.5f, 0}});
   message->run(sequence({moveBy(1, {0, 20}), fadeOut(0.5f), removeSelf()}));
@@ -115,14 +123,15 @@ void GameSence1::refuse(LineRefusal refusal, Vec2 place) {
 
 void GameSence1::resetDrawState() {
   drag_.reset();
-  drawLines();
+  onDraw();
 }
 
-void GameSence1::drawLines() {
+void GameSence1::onDraw() {
   drawNode_->clear();
   for (const Game1Line& line : loop_.lines()) drawNode_->drawLine(line.a, line.b, kWhite);
   for (const Game1Line& line : level_.obstacles) drawNode_->drawLine(line.a, line.b, kWhite);
-  if (drag_ && drag_->finger) drawNode_->drawLine(points_[drag_->start]->position(), *drag_->finger, kWhite);
+  if (drag_ && drag_->touchPoint)
+    drawNode_->drawLine(powerSpriteMap_[drag_->startId]->position(), *drag_->touchPoint, kWhite);
 }
 
 }  // namespace park

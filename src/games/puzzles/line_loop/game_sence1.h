@@ -20,12 +20,13 @@ class GameSence1 : public PuzzleFrame {
 
  private:
   struct Drag {
-    int start;
+    int startId;
     /// Nothing until the finger has moved.
-    std::optional<Vec2> finger;
+    std::optional<Vec2> touchPoint;
   };
 
-  void buildGate() override;
+  void initData() override;
+  void addPowerSprites();
   void addPowerSprite(const Game1PowerPoint& point);
   std::optional<int> pointAt(Vec2 place) const;
 
@@ -36,13 +37,15 @@ class GameSence1 : public PuzzleFrame {
 
   void joinTo(int end);
   void refuse(LineRefusal refusal, Vec2 place);
+  void playMsgAction(Vec2 place, LineRefusal refusal);
   void resetDrawState();
-  void drawLines();
+  /// Called whenever a line or the drag has changed.
+  void onDraw();
 
   const LineLoopLevel& level_;
   LineLoop loop_;
   DrawNode* drawNode_;
-  std::vector<Sprite*> points_;
+  std::vector<Sprite*> powerSpriteMap_;
   std::optional<Drag> drag_;
 };
 

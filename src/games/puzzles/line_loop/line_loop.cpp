@@ -38,35 +38,35 @@ bool isAtEndOf(const Game1Line& line, Vec2 place) {
 
 LineLoop::LineLoop(std::vector<PointKind> kinds, std::vector<Game1Line> obstacles)
     : kinds_(std::move(kinds)),
-      obstacles_(std::move(obstacles)),
-      usedAsStart_(kinds_.size()),
-      usedAsEnd_(kinds_.size()) {}
+      garbageLineList_(std::move(obstacles)),
+      startUsedMap_(kinds_.size()),
+      endUsedMap_(kinds_.size()) {}
 
 bool LineLoop::canStartAt(int point) const {
-  const bool continuesChain = !lastEnd_ || *lastEnd_ == point;
-  return continuesChain && kinds_[point] == startKind() && !usedAsStart_[point];
+  const bool continuesChain = !lastEndId_ || *lastEndId_ == point;
+  return continuesChain && kinds_[point] == startKind() && !startUsedMap_[point];
 }
 
 std::optional<LineRefusal> LineLoop::join(int start, int end, const Game1Line& line) {
   using enum LineRefusal;
   const bool fromFirstKind = startKind() == PointKind::First;
   if (kinds_[end] == startKind()) return fromFirstKind ? MustEndOnSecondKind : MustEndOnFirstKind;
-  if (usedAsEnd_[end]) return fromFirstKind ? SecondKindPointUsed : FirstKindPointUsed;
+  if (endUsedMap_[end]) return fromFirstKind ? SecondKindPointUsed : FirstKindPointUsed;
   if (isLineIntersectOtherLine(line) || isLineIntersectGarbageLine(line)) return Crosses;
 
-  lines_.push_back(line);
-  usedAsStart_[start] = true;
-  usedAsEnd_[end] = true;
-  lastEnd_ = end;
+  lineList_.push_back(line);
+  startUsedMap_[start] = true;
+  endUsedMap_[end] = true;
+  lastEndId_ = end;
   return std::nullopt;
 }
 
 PointKind LineLoop::startKind() const {
-  return lines_.size() % 2 == 0 ? PointKind::First : PointKind::Second;
+  return lineList_.size() % 2 == 0 ? PointKind::First : PointKind::Second;
 }
 
 bool LineLoop::isLineIntersectOtherLine(const Game1Line& line) const {
-  return std::ranges::any_of(lines_, [&](const Game1Line& other) {
+  return std::ranges::any_of(lineList_, [&](const Game1Line& other) {
     const std::optional<Vec2> meeting = intersection(line, other);
     return meeting && !isAtEndOf(line, *meeting) && !isAtEndOf(other, *meeting);
   });
@@ -74,7 +74,7 @@ bool LineLoop::isLineIntersectOtherLine(const Game1Line& line) const {
 
 bool LineLoop::isLineIntersectGarbageLine(const Game1Line& line) const {
   return std::ranges::any_of(
-      obstacles_, [&](const Game1Line& obstacle) { return intersection(line, obstacle).has_value(); });
+      garbageLineList_, [&](const Game1Line& obstacle) { return intersection(line, obstacle).has_value(); });
 }
 
 }  // namespace park

@@ -37,8 +37,8 @@ class LineLoop {
   /// Adds `line`, which runs from the point `start` to the point `end`, or says why not.
   std::optional<LineRefusal> join(int start, int end, const Game1Line& line);
 
-  bool isGameWin() const { return lines_.size() == kinds_.size(); }
-  const std::vector<Game1Line>& lines() const { return lines_; }
+  bool isGameWin() const { return lineList_.size() == kinds_.size(); }
+  const std::vector<Game1Line>& lines() const { return lineList_; }
 
  private:
   PointKind startKind() const;
@@ -46,11 +46,11 @@ class LineLoop {
   bool isLineIntersectGarbageLine(const Game1Line& line) const;
 
   std::vector<PointKind> kinds_;
-  std::vector<Game1Line> obstacles_;
-  std::vector<Game1Line> lines_;
-  std::vector<bool> usedAsStart_;
-  std::vector<bool> usedAsEnd_;
-  std::optional<int> lastEnd_;
+  std::vector<Game1Line> garbageLineList_;
+  std::vector<Game1Line> lineList_;
+  std::vector<bool> startUsedMap_;
+  std::vector<bool> endUsedMap_;
+  std::optional<int> lastEndId_;
 };
 
 }  // namespace park

@@ -366,7 +366,7 @@ const std::array<LineLoopLevel, kLineLoopGates> kLevels{{
 
 }  // namespace
 
-const LineLoopLevel& lineLoopLevel(int gate) {
+const LineLoopLevel& initPowerPointMap(int gate) {
   return kLevels.at(gate - 1);
 }
 

@@ -25,6 +25,6 @@ struct LineLoopLevel {
 };
 
 /// `gate` counts from 1.
-const LineLoopLevel& lineLoopLevel(int gate);
+const LineLoopLevel& initPowerPointMap(int gate);
 
 }  // namespace park

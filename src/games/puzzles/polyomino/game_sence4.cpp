@@ -21,13 +21,18 @@ constexpr float kSnapReach = 15;
 /// A touch with no more moves than this is a tap, however far it went.
 constexpr int kMostMovesOfATap = 10;
 
+/// The picture of the block before any turn.
+std::string getBlockTexture(PolyominoShape shape) {
+  return concat("game4_block_", static_cast<int>(shape), "_1.png");
+}
+
 Vec2 centreOf(GridCell cell) {
   return percent(5 + 6.3f * cell.column, 79 - 10.5f * cell.row);
 }
 
-std::optional<GridCell> cellNear(Vec2 place) {
+std::optional<GridCell> getLeftTopSquareNearPositionId(Vec2 place) {
   for (const GridCell cell : PolyominoBoard::cells()) {
-    if (isWithin(place, centreOf(cell), kSnapReach)) return cell;
+    if (isNear(place, centreOf(cell), kSnapReach)) return cell;
   }
   return std::nullopt;
 }
@@ -46,16 +51,16 @@ void GameSence4::addSlimTopBar() {
   addBackButton(percent(90, 93), {.z = 1});
 }
 
-void GameSence4::buildGate() {
-  for (const PolyominoShape shape : polyominoLevel(gate()).blocks) addNewBlock(shape);
+void GameSence4::initGateInfo(int id) {
+  for (const PolyominoShape shape : polyominoLevel(id).blocks) addNewBlock(shape);
   addBlockBg();
 }
 
 void GameSence4::addNewBlock(PolyominoShape shape) {
   const int x = range_random(82, 90);
   const int y = range_random(25, 70);
-  Sprite* const sprite = addSprite(concat("game4_block_", static_cast<int>(shape), "_1.png"), percent(x, y),
-                                   {.scale = kCellScale, .z = kRestingZ});
+  Sprite* const sprite =
+      addSprite(getBlockTexture(shape), percent(x, y), {.scale = kCellScale, .z = kRestingZ});
   blocks_.insert(blocks_.begin(), {.shape = Polyomino(shape), .sprite = sprite});
 }
 
@@ -108,7 +113,7 @@ void GameSence4::cancelDrag() {
 
 void GameSence4::snapIfItFits(Block& block) {
   const Vec2 leftTop = block.squares().leftTopSquarePosition();
-  const std::optional<GridCell> corner = cellNear(leftTop);
+  const std::optional<GridCell> corner = getLeftTopSquareNearPositionId(leftTop);
   if (!corner || !board_.place(block.shape, *corner)) return;
 
   audio().playEffect("ef_push.mp3");

@@ -29,7 +29,8 @@ class GameSence4 : public DragPuzzle {
   };
 
   void addSlimTopBar();
-  void buildGate() override;
+  void initData() override { initGateInfo(gate()); }
+  void initGateInfo(int id);
   void addNewBlock(PolyominoShape shape);
   void addBlockBg();
 

@@ -43,19 +43,25 @@ void Polyomino::turnClockwise() {
 }
 
 Game4BlockSquare::Game4BlockSquare(const Polyomino& block, const Rect& box) {
+  calcateInfo(block, box);
+}
+
+void Game4BlockSquare::calcateInfo(const Polyomino& block, const Rect& box) {
   const float cellWidth = box.width / block.columns();
   const float cellHeight = box.height / block.rows();
-  leftTop_ = {box.x + cellWidth / 2, box.y + box.height - cellHeight / 2};
+  leftTopSquarePosition_ = {box.x + cellWidth / 2, box.y + box.height - cellHeight / 2};
   for (const GridCell cell : block.cells()) {
-    centres_.push_back(leftTop_ + Vec2{cell.column * cellWidth, -cell.row * cellHeight});
+    squarePositionMap_.push_back(leftTopSquarePosition_ +
+                                 Vec2{cell.column * cellWidth, -cell.row * cellHeight});
   }
 }
 
 bool Game4BlockSquare::covers(Vec2 point) const {
-  return std::ranges::any_of(centres_, [&](Vec2 centre) { return isWithin(point, centre, kPickReach); });
+  return std::ranges::any_of(squarePositionMap_,
+                             [&](Vec2 centre) { return isNear(point, centre, kPickReach); });
 }
 
-bool isWithin(Vec2 first, Vec2 second, float reach) {
+bool isNear(Vec2 first, Vec2 second, float reach) {
   return std::abs(first.x - second.x) < reach && std::abs(first.y - second.y) < reach;
 }
 

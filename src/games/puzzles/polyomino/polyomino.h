@@ -41,17 +41,20 @@ class Game4BlockSquare {
   Game4BlockSquare(const Polyomino& block, const Rect& box);
 
   /// The centre of the grid's top left cell, whether the block covers it or not.
-  Vec2 leftTopSquarePosition() const { return leftTop_; }
+  Vec2 leftTopSquarePosition() const { return leftTopSquarePosition_; }
 
   /// Whether `point` is on a covered cell, and not in an empty corner of the grid.
   bool covers(Vec2 point) const;
 
  private:
-  Vec2 leftTop_;
-  std::vector<Vec2> centres_;
+  void calcateInfo(const Polyomino& block, const Rect& box);
+
+  Vec2 leftTopSquarePosition_;
+  /// The centres of the covered cells.
+  std::vector<Vec2> squarePositionMap_;
 };
 
 /// Whether two places are less than `reach` apart on each axis.
-bool isWithin(Vec2 first, Vec2 second, float reach);
+bool isNear(Vec2 first, Vec2 second, float reach);
 
 }  // namespace park

@@ -36,20 +36,21 @@ std::optional<int> towerAt(Vec2 point) {
 GameSence3::GameSence3(int id) : DragPuzzle(kFrame, id), towers_(gate() + 1) {
   addTopBar();
   addBadge(this, "game_gate.png", gate(), percent(11, 90), {.scale = {0.5f, 0.7f}, .z = kFrameZ});
-  addTowers();
+  addTower();
   addGateRings();
   startAfterHint({.place = percent(56, 40), .scale = 0.8f});
 }
 
-void GameSence3::addTowers() {
+void GameSence3::addTower() {
   for (const Vec2 place : kTowerPlaces) addSprite("game3_tower.png", place, {.scale = {0.5f, 1}});
 }
 
 void GameSence3::addGateRings() {
-  for (const int ring : towers_.rings(0)) {
-    const Vec2 place = ringPlace(0, rings_.size());
-    rings_[ring] = addSprite(concat("game3_ring_", ring, ".png"), place, {.scale = 0.4f});
-  }
+  for (const int ring : towers_.rings(0)) addOneRing(ring, ringPlace(0, rings_.size()));
+}
+
+void GameSence3::addOneRing(int ring, Vec2 place) {
+  rings_[ring] = addSprite(concat("game3_ring_", ring, ".png"), place, {.scale = 0.4f});
 }
 
 void GameSence3::settleTopRing(int tower) {

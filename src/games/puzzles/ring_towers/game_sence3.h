@@ -18,8 +18,9 @@ class GameSence3 : public DragPuzzle {
   explicit GameSence3(int id);
 
  private:
-  void addTowers();
+  void addTower();
   void addGateRings();
+  void addOneRing(int ring, Vec2 place);
   Sprite* topRingOf(int tower) const { return rings_.at(*towers_.topRing(tower)); }
   /// Puts the picture of a tower's top ring where that ring belongs.
   void settleTopRing(int tower);

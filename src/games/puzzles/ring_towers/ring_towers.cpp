@@ -3,7 +3,7 @@
 namespace park {
 
 RingTowers::RingTowers(int ringCount) {
-  for (int ring = ringCount; ring >= 1; --ring) stacks_[0].push_back(ring);
+  for (int ring = ringCount; ring >= 1; --ring) toTowerAddTop(0, ring);
 }
 
 std::optional<int> RingTowers::topRing(int tower) const {
@@ -15,8 +15,8 @@ bool RingTowers::moveRing(int from, int to) {
   const std::optional<int> ring = topRing(from);
   const std::optional<int> below = topRing(to);
   if (!ring || (below && *below <= *ring)) return false;
-  stacks_[from].pop_back();
-  stacks_[to].push_back(*ring);
+  fromTowerRemoveTop(from);
+  toTowerAddTop(to, *ring);
   return true;
 }
 

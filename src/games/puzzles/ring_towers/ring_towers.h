@@ -24,6 +24,9 @@ class RingTowers {
   bool isGameWin() const { return stacks_[0].empty() && stacks_[1].empty(); }
 
  private:
+  void fromTowerRemoveTop(int tower) { stacks_[tower].pop_back(); }
+  void toTowerAddTop(int tower, int ring) { stacks_[tower].push_back(ring); }
+
   std::array<std::vector<int>, kTowers> stacks_;
 };
 
