@@ -29,5 +29,6 @@ export function renderPixels(svg, background) {
 /** The bytes of a '.png' or '.jpg' file. */
 export function encodePicture(svg, extension) {
   if (extension === '.jpg') return jpeg.encode(renderPixels(svg, 'white'), JPEG_QUALITY).data;
-  return PNG.sync.write(renderPixels(svg), { filterType: 2, deflateLevel: 6, deflateStrategy: 0 });
+  // Without a row filter, flat art like ours decodes in less than half the time and is no larger.
+  return PNG.sync.write(renderPixels(svg), { filterType: 0, deflateLevel: 6, deflateStrategy: 0 });
 }
