@@ -8,6 +8,8 @@
 namespace park {
 namespace {
 
+/// Of the pieces and of the shadows, in per cent of the width.
+const std::vector<float> kColumns{20, 40, 60, 80};
 constexpr FrameAnimation kPuff{.prefix = "o", .count = 4, .secondsPerFrame = 0.12f, .z = 0};
 
 // Half-second ticks after the last piece is placed.
@@ -40,22 +42,25 @@ GameSence512::GameSence512(int id) : Screen("GameSence512"), id_(std::clamp(id, 
   addLabel(int2str(id_), percent(12.5f, 93), {.size = 42}, {.scale = 0.5f});
   prevButton_ = addSprite("tumblekin_btn_prev.png", percent(7, 25));
   nextButton_ = addSprite("tumblekin_btn_next.png", percent(93, 25));
-  addPairs();
+  addBgSprites();
+  addMoveSprites();
   schedule(0.5f, [this] { update(); });
 }
 
-void GameSence512::addPairs() {
-  const std::vector<float> columns{20, 40, 60, 80};
-  std::vector<Vec2> shadowPlaces = grid(columns, {50});
+void GameSence512::addBgSprites() {
+  std::vector<Vec2> shadowPlaces = grid(kColumns, {50});
   rng().shuffle(shadowPlaces);
   for (int number = 1; number <= suiPianNum; ++number) {
     Sprite* const shadow =
         addSprite(concat("game512_objbg_", id_, "_", number, ".png"), shadowPlaces[number - 1]);
     unplaced_.push_back({.number = number, .shadow = shadow});
   }
+}
+
+void GameSence512::addMoveSprites() {
   for (Pair& pair : unplaced_) {
     pair.piece = addSprite(concat("game512_objmove_", id_, "_", pair.number, ".png"),
-                           percent(columns[pair.number - 1], 12));
+                           percent(kColumns[pair.number - 1], 12));
   }
 }
 

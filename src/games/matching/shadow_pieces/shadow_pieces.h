@@ -29,7 +29,8 @@ class GameSence512 : public Screen {
     Sprite* piece;
   };
 
-  void addPairs();
+  void addBgSprites();
+  void addMoveSprites();
 
   void touchBegan(const Touch& touch) override;
   void touchMoved(const Touch& touch) override { hand_.follow(touch); }

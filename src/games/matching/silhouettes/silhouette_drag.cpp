@@ -104,21 +104,23 @@ void SilhouetteDrag::speakAt(Vec2 point) {
 void SilhouetteDrag::objMove(Vec2 target) {
   moveSprite_->run(sequence({
       moveTo(1, target),
-      call([this, target] {
-        hideAllObj();
-        runAnimOnce(this, target, kBurst);
-      }),
+      call([this] { objMoveCallback(); }),
       after(kBurst.seconds(), [this] { playIfWanted(ownAsset("objcn", ".mp3")); }),
       moveTo(2.1f, kHome),
-      call([this] { showCards(); }),
+      call([this] { actionMoveFinishCallback(); }),
   }));
+}
+
+void SilhouetteDrag::objMoveCallback() {
+  hideAllObj();
+  runAnimOnce(this, moveSprite_->position(), kBurst);
 }
 
 void SilhouetteDrag::hideAllObj() {
   for (const Silhouette& silhouette : silhouettes_) silhouette.sprite->setVisible(false);
 }
 
-void SilhouetteDrag::showCards() {
+void SilhouetteDrag::actionMoveFinishCallback() {
   cnCardSprite_ = addSprite(ownAsset("objcn", ".png"), percent(32, 50));
   enCardSprite_ = addSprite(ownAsset("objen", ".png"), percent(68, 50));
   if (style_.hasCalls) playIfWanted(ownAsset("objcall", ".mp3"));

@@ -53,8 +53,11 @@ class SilhouetteDrag : public Screen {
   void speakAt(Vec2 point);
 
   void objMove(Vec2 target);
+  /// The picture lies on its silhouette: the burst.
+  void objMoveCallback();
   void hideAllObj();
-  void showCards();
+  /// The picture is home again: the cards.
+  void actionMoveFinishCallback();
 
   const SilhouetteStyle& style_;
   int id_;
