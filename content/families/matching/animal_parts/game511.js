@@ -43,7 +43,7 @@ function addPlayScreen(assets) {
     scenery('garden', { seed: 511, props: [] }).with(
       titleBanner(TITLE, 'green'),
       hint('把小动物的头和名字拖到一闪一闪的地方', 112),
-      board(790, 330, 'green').opacity(0.85).from(5, 146),
+      board(790, 330, 'green').opacity(0.95).from(5, 146),
     ),
   );
   assets.picture('game511_question_cn.png', emptyBox('中文', 'orange'));

@@ -1,5 +1,6 @@
 // The 300 questions of the bomb quiz. None asks which answer is *not* so: the child already has to cut the
-// wires of the wrong answers, and two negations are one too many.
+// wires of the wrong answers, and two negations are one too many. None says 下面, since the answers stand above
+// the question, and no answer is a letter from A to D, which name the wires.
 import { seededRandom } from '../../../kit/random.js';
 import * as language from './topics/language.js';
 import * as life from './topics/life.js';

@@ -16,6 +16,6 @@ export const LEVELS = [
   'cup teapot bowl bottle',
   'guitar trumpet saxophone flute',
   'hammer wrench shovel screwdriver',
-  'rooster duck goose parrot',
+  'rooster duck swan parrot',
   'horse cow deer camel',
 ].map(words);

@@ -13,10 +13,10 @@ export const FAMILIES = [
     groups: [
       words(`
         cat dog pig cow horse donkey sheep goat
-        rooster duck goose turkey bird owl penguin eagle
+        rooster duck dove turkey bird owl penguin eagle
         lion tiger elephant zebra monkey gorilla bear fox
-        deer camel squirrel mouse bat frog snake dinosaur
-        whale dolphin seal beaver dove bee cricket mosquito`),
+        deer camel squirrel mouse bat frog crocodile dinosaur
+        whale dolphin squid beaver scorpion bee cricket mosquito`),
     ],
   },
   {
@@ -28,7 +28,7 @@ export const FAMILIES = [
     groups: [
       words(`
         rabbit giraffe panda turtle kangaroo hedgehog rhino alpaca
-        crocodile lizard skunk dragon sloth flamingo swan parrot
+        raccoon lizard skunk dragon sloth flamingo swan parrot
         fish shark octopus crab lobster shrimp jellyfish starfish
         butterfly snail ant ladybug dragonfly caterpillar spider worm`),
     ],
@@ -42,8 +42,8 @@ export const FAMILIES = [
     groups: [
       words(`
         apple banana pear grapes watermelon cherry pineapple
-        carrot corn chili broccoli mushroom radish beans
-        noodles dumpling coffee hot-dog juice drumstick pizza
+        carrot corn chili broccoli mushroom ginger beans
+        noodles dumpling coffee chocolate juice drumstick pizza
         cake candy lollipop ice-cream doughnut fries cheese`),
     ],
   },
@@ -72,13 +72,16 @@ export const FAMILIES = [
         piano guitar harp accordion flute trumpet saxophone xylophone
         drum hand-drum maracas gong bell microphone headphones firecracker
         clock telephone fountain toilet scissors hammer saw teapot
-        rain lightning tornado wave shower broom key umbrella`),
+        rain lightning tornado wave shower broom bathtub umbrella`),
     ],
   },
 ];
 
 /** What is said in place of a call, of the things that have none. */
 export const REMARKS = {
+  squid: '鱿鱼遇到危险，会喷出墨汁。',
+  crocodile: '鳄鱼嘴巴大，牙齿尖又尖。',
+  scorpion: '蝎子尾巴有毒刺，千万别去摸。',
   beaver: '河狸啃树枝，在河里修水坝。',
   dinosaur: '恐龙生活在很久很久以前。',
   eagle: '老鹰张开翅膀，飞得很高。',
@@ -94,6 +97,6 @@ export const REMARKS = {
   headphones: '戴上耳机，听音乐。',
   fountain: '喷泉哗啦啦，开出大水花。',
   broom: '扫帚沙沙沙，地上真干净。',
-  key: '钥匙咔嚓一声，门开了。',
+  bathtub: '坐进浴缸，洗个热水澡。',
   umbrella: '下雨了，快撑开雨伞。',
 };

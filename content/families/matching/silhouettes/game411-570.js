@@ -1,5 +1,5 @@
 // The silhouette families: a gallery, and for each word its picture, silhouette, cards and voices.
-import { ellipse, scenery, titleBanner } from '../../../kit/draw.js';
+import { ellipse, rect, scenery, titleBanner, tone } from '../../../kit/draw.js';
 import { call, effect, mandarin, music } from '../../../kit/sound/index.js';
 import { addLines, board, chineseCard, englishCard, hint, shadowOf, sticker } from '../furniture.js';
 import { FAMILIES, REMARKS } from './families.js';
@@ -20,9 +20,15 @@ export default function (assets) {
 function addScreens(assets, { number, title, colour, settings, tune }) {
   const [gallery, play] = settings.map((setting) => scenery(setting, { seed: number, props: [] }));
   const mat = ellipse(210, 60, 'white', { opacity: 0.55 });
+  // Keeps the page dots apart from flowers and road markings.
+  const dotStrip = rect(216, 34, tone(colour).dark, { radius: 17, stroke: 'white', strokeWidth: 2 });
   assets.picture(
     `game${number}_gatebg.png`,
-    gallery.with(titleBanner(title, colour), board(788, 284, colour).opacity(0.8).from(6, 122)),
+    gallery.with(
+      titleBanner(title, colour),
+      board(788, 284, colour).opacity(0.95).from(6, 122),
+      dotStrip.at(400, 432),
+    ),
   );
   assets.picture(
     `game${number}_gamebg.png`,
