@@ -80,7 +80,7 @@ export function snack(food, gait = 'walk') {
 
 /** Drives out on the left, comes round from the right, and stops where it began. */
 export function drive({ exhaust = true, road = null } = {}) {
-  const stops = [0, -14, -50, -100, -160, -220, 220, 160, 105, 60, 26, 6, 0];
+  const stops = [0, -14, -50, -95, -140, -185, 185, 140, 95, 55, 24, 6, 0];
   return (picture) => (frame) => {
     const x = MIDDLE + stops[frame];
     const moving = frame > 0 && frame < LAST;

@@ -2,8 +2,8 @@
 import {
   BRIGHT,
   bunting,
+  canvas,
   cycle,
-  framed,
   icon,
   lettering,
   lighten,
@@ -31,6 +31,8 @@ import {
   snack,
   swim,
 } from './card_stories.js';
+
+const PICTURE = [350, 316];
 
 const eats = (id, gait) => snack(word(id).picture(), gait);
 
@@ -98,11 +100,9 @@ export default function (assets) {
     const [entry, colour, prefix] = [word(id), cycle(BRIGHT, i), `game581_${i + 1}`];
     const backdrop = scenery(setting, { ...STAGE, seed: id, props: [], veil: 0.12 });
     const layersAt = story(entry.picture());
-    const frames = range(0, LAST).map((frame) => backdrop.with(layersAt(frame)));
-    assets.frames(
-      `${prefix}_anim_`,
-      frames.map((frame) => framed(frame, 350, 316, colour)),
-    );
+    const frames = range(0, LAST).map((frame) => canvas(...PICTURE, inWindow(layersAt(frame))));
+    assets.picture(`${prefix}_stage.png`, plate(...PICTURE, colour, { radius: 44 }).with(inWindow(backdrop)));
+    assets.frames(`${prefix}_anim_`, frames);
     assets.picture(`${prefix}_name.png`, nameCard(entry, colour));
     assets.sound(`${prefix}_name.mp3`, entry.chineseVoice);
   });
@@ -119,6 +119,11 @@ export default function (assets) {
     ),
   );
   assets.sound('bgmusic_game581_gate.mp3', music('twoTigers'));
+}
+
+/** The stage and its frames share one window, so that the game can lay one over the other. */
+function inWindow(layers) {
+  return canvas(STAGE.width, STAGE.height, layers).cover(318, 274).rounded(35).from(16, 16);
 }
 
 /** Shown at 0.406, behind the name card. */

@@ -11,6 +11,8 @@ namespace {
 constexpr int kFrames = 13;
 constexpr float kSecondsPerFrame = 0.5f;
 constexpr float kNameScale = 0.8f;
+constexpr Vec2 kPicturePlace = percent(35, 45);
+constexpr Vec2 kNamePlace = percent(70, 45);
 
 void addCardRow(ListView* list, int row) {
   addListRow(list, {.picture = concat("game581_", row, "_name.png"), .scale = kNameScale});
@@ -43,9 +45,11 @@ GameSence581::GameSence581(int id) : Screen("GameSence581"), id_(std::clamp(id, 
   backSprite_ = addSprite("btn_fallback4.png", kBackButtonPlace, {.scale = 0.9f});
   prevSprite_ = addSprite("tumblekin_btn_prev.png", percent(7, 10));
   nextSprite_ = addSprite("tumblekin_btn_next.png", percent(93, 10));
-  pictureSprite_ = addSprite(cardFile("anim_1.png"), percent(35, 45));
-  addSprite("game581_game_objbg.png", percent(70, 45), {.scale = 0.406f});
-  nameSprite_ = addSprite(cardFile("name.png"), percent(70, 45), {.scale = kNameScale});
+  // The frames hold only what moves, which keeps them a third of the size.
+  addSprite(cardFile("stage.png"), kPicturePlace);
+  pictureSprite_ = addSprite(cardFile("anim_1.png"), kPicturePlace);
+  addSprite("game581_game_objbg.png", kNamePlace, {.scale = 0.406f});
+  nameSprite_ = addSprite(cardFile("name.png"), kNamePlace, {.scale = kNameScale});
 
   playAnim();
   playVoice();
@@ -77,8 +81,7 @@ void GameSence581::touchBegan(const Touch& touch) {
 }
 
 void GameSence581::turnPage(int step) {
-  replaceScene(createScene(wrappedStep(id_, step, kCards), false),
-               step < 0 ? Transition::PageTurnBackward : Transition::PageTurnForward);
+  replaceScene(createScene(wrappedStep(id_, step, kCards), false), pageTurn(step));
 }
 
 void GameSence581::keyback() {

@@ -13,6 +13,7 @@ TEST_F(PictureCards, EveryCardSpeaksAndPlaysItsThirteenFrames) {
     EXPECT_THAT(takeEffects(), ElementsAre(concat("game581_", id, "_name.mp3")));
     wait(6.5);
     const Rect picture = boxOf(concat("game581_", id, "_anim_13"));
+    EXPECT_EQ(picture, boxOf(concat("game581_", id, "_stage")));
     EXPECT_FALSE(picture.intersects(boxOf(concat("game581_", id, "_name")))) << id;
   }
 }
