@@ -129,6 +129,12 @@ export function addChallengeFrame(assets, family, { won, failed }) {
   assets.picture(`game${family}_playagain.png`, playAgain);
 }
 
+/** The words of the voice that explains the sums to be judged. */
+export function trueOrFalseRule(trueColour, falseColour, duration) {
+  const answers = `算式对了，点${trueColour}气球；错了，点${falseColour}气球。`;
+  return `${answers}答对了加分，答错了扣分。${duration}结束的时候，有十分就赢啦！`;
+}
+
 /** For backgrounds: a cloud in the top left corner, on which the clock appears. */
 export function clockCloud() {
   return cloud(170).at(72, 42);

@@ -26,7 +26,14 @@ import {
 } from '../../kit/draw.js';
 import { effect, mandarin, music, sequence } from '../../kit/sound/index.js';
 import { word } from '../../words/index.js';
-import { BALLOON, addBalloons, addChallengeFrame, clockCloud, partyBalloon } from './balloons.js';
+import {
+  BALLOON,
+  addBalloons,
+  addChallengeFrame,
+  clockCloud,
+  partyBalloon,
+  trueOrFalseRule,
+} from './balloons.js';
 
 // The rules know the colours by their place in this list, counted from 1.
 const COLOURS = 'blue orange red pink yellow purple green'.split(' ').map((colour) => BALLOON[colour]);
@@ -43,11 +50,11 @@ const GAMES = [
 
 const RULES = {
   1: '小朋友，点一点数字，听听它是几！',
-  2: '数一数，有几个气球？点一点下面对的数字！',
-  '4_1': '按照数字从小到大，把气球一个一个点破！',
-  '4_2': '现在，按照数字从大到小，把气球点破！',
+  2: '数一数，有几个气球？再点一点下面正确的数字！',
+  '4_1': '按照数字从小到大的顺序，把气球一个一个点破！',
+  '4_2': '现在，按照数字从大到小的顺序，把气球点破！',
   5: '在10秒内，每个气球正好点五下，不能多，也不能少！',
-  6: `算式对了，点${TRUE_COLOUR.name}气球；错了，点${FALSE_COLOUR.name}气球。时间到的时候，有十分就赢啦！`,
+  6: trueOrFalseRule(TRUE_COLOUR.name, FALSE_COLOUR.name, '一分钟'),
 };
 const READINGS = { 数一数: 'shu3 yi shu3', 数字: 'shù zì', 点一点: 'dian3 yi dian3' };
 

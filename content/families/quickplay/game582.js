@@ -1,19 +1,14 @@
 // The sixteen balloon challenges.
-import {
-  bunting,
-  canvas,
-  fade,
-  grounded,
-  icon,
-  plate,
-  rainbow,
-  rect,
-  scenery,
-  star,
-  titleBanner,
-} from '../../kit/draw.js';
+import { bunting, canvas, grounded, icon, plate, rect, scenery, star, titleBanner } from '../../kit/draw.js';
 import { effect, mandarin, music, sequence } from '../../kit/sound/index.js';
-import { BALLOON, addBalloons, addChallengeFrame, clockCloud, partyBalloon } from './balloons.js';
+import {
+  BALLOON,
+  addBalloons,
+  addChallengeFrame,
+  clockCloud,
+  partyBalloon,
+  trueOrFalseRule,
+} from './balloons.js';
 
 // The rules know the colours by their place in this list, counted from 1.
 const COLOURS = 'red blue yellow purple green orange pink'.split(' ').map((colour) => BALLOON[colour]);
@@ -22,23 +17,22 @@ const colour = (number) => COLOURS[number - 1].name;
 
 const RULES = [
   '在30秒内，把所有的气球都点破！',
-  `等${colour(2)}气球变成${colour(1)}，就马上点它！`,
+  `等${colour(2)}气球变成${colour(1)}，就马上点它！点早了、点晚了都不行。`,
   '在6秒内，每个气球点三下，把它们都点破！',
   '在6秒内，每个气球正好点五下，不能多，也不能少！',
-  `气球变成${colour(5)}的时候，马上点破它。别的颜色不能点！`,
+  `哪个气球变成${colour(5)}，就马上点破它，三个都要点破。别的颜色不能点！`,
   '点一下，气球就会变色。在15秒内，把它们都变成一样的颜色，再等时间结束！',
   '看好时间，在5秒到6.5秒之间，数字变红的时候，点中气球！',
-  `${colour(1)}、${colour(5)}和${colour(6)}的气球不能点。把别的气球都点破，再等时间结束！`,
-  '字说的颜色和气球一样的时候，马上点气球！',
-  '两个气球颜色一样的时候，马上点一个！',
-  '哪个气球飞起来，就马上点哪个。还没飞的不能点！',
-  '在15秒内，按照数字从小到大，把气球点破！',
-  '在15秒内，按照数字从大到小，把气球点破！',
-  '字说的是什么颜色，就点那个颜色的气球。答对十次就赢啦！',
-  `算式对了，点${colour(5)}气球；错了，点${colour(1)}气球。时间到的时候，有十分就赢啦！`,
+  `${colour(1)}、${colour(5)}和${colour(6)}的气球不能点。在30秒内，把别的气球都点破，再等时间结束！`,
+  '左边写的颜色，和气球的颜色一样，就马上点气球。不一样的时候不能点！',
+  '两个气球颜色一样，就马上点其中一个。不一样的时候不能点！',
+  '哪个气球飞起来，就马上点哪个，两个都要点破。还没飞的不能点！',
+  '在15秒内，按照数字从小到大的顺序，把气球点破。不能点错！',
+  '在15秒内，按照数字从大到小的顺序，把气球点破。不能点错！',
+  '上面写着什么颜色，就点那个颜色的气球，每次只点一个。在30秒内，答对十次就赢啦！',
+  trueOrFalseRule(colour(5), colour(1), '30秒'),
   '在10秒内，点气球三十下，把它点破！',
 ];
-const READINGS = { 点中: 'diǎn zhòng', 还没: 'hái méi', 都: 'dōu', 数字: 'shù zì' };
 
 export default function (assets) {
   addBalloons(assets, 582, COLOURS, 148);
@@ -48,7 +42,7 @@ export default function (assets) {
   assets.picture('game582_gamebg.png', playBackground());
   COLOURS.slice(0, NAMED_COLOURS).forEach(({ name }, i) => assets.text(`game582_color${i + 1}`, name));
 
-  RULES.forEach((rule, i) => assets.sound(`game582_ask${i + 1}.mp3`, mandarin(rule, { pinyin: READINGS })));
+  RULES.forEach((rule, i) => assets.sound(`game582_ask${i + 1}.mp3`, mandarin(rule)));
   assets.sound('game582_start.mp3', mandarin('开始！'));
   assets.sound('game582_boon.mp3', effect('pop', { pitch: -2 }));
   assets.sound('game582_bad.mp3', effect('minus'));
@@ -81,10 +75,6 @@ function hubIcon() {
 function playBackground() {
   const fair = [['circus-tent', 78, 150], ['carousel-horse', 56, 300], ['castle', 74, 500], ['ferris-wheel', 84, 650]]; // prettier-ignore
   return scenery('meadow', { seed: 'fair', horizon: 0.93, props: [] }).with(
-    rainbow(560)
-      .opacity(0.3)
-      .clip(rect(560, 290, fade('white', 1, 0)))
-      .at(400, 290),
     fair.map(([name, size, x]) => grounded(icon(name, size), x, 478)),
     rect(800, 480, 'white', { opacity: 0.3 }),
     bunting(520).from(160, 0),
