@@ -83,14 +83,16 @@ void GameSence583::touchBegan(const Touch& touch) {
 }
 
 void GameSence583::tick() {
+  if (table_->isCleared()) {
+    if (!resultPanel_ && --ticksToResult_ == 0) addResultSprites();
+    return;
+  }
   const auto pair = table_->tick();
   if (!pair) return;
   if (!pair->matched) return audio().playEffect("game583_clickobj.mp3");
 
   rewardPair(*pair);
-  if (!table_->isCleared()) return;
-  audio().playEffect("game583_game_success.mp3");
-  run(after(1, [this] { addResultSprites(); }));
+  if (table_->isCleared()) audio().playEffect("game583_game_success.mp3");
 }
 
 void GameSence583::rewardPair(const CardTable::ComparedPair& pair) {

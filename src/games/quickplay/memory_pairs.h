@@ -37,6 +37,8 @@ class GameSence583 : public Screen {
   int id_;
   Sprite* backSprite_;
   CardTable* table_;
+  /// Counted from the last pair.
+  int ticksToResult_ = 10;
   ResultPanel* resultPanel_ = nullptr;
 };
 

@@ -8,7 +8,7 @@
 namespace park {
 
 NumberedBalloons::NumberedBalloons(const NumberedBalloonsStyle& style)
-    : order_(drawDifferent(rng(), style.places.size(), style.highestNumber), style.direction) {
+    : order_(initNumArray(rng(), style.places.size(), style.highestNumber), style.direction) {
   for (std::size_t i = 0; i < style.places.size(); ++i) {
     const int color = style.color.value_or(i + 1);
     const Vec2 place = style.places[i];

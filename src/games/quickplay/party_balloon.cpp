@@ -12,6 +12,11 @@ std::string pictureOf(int family, int color) {
   return concat("game", family, "_ballon", color, ".png");
 }
 
+void addBoomAnimation(Node* parent, Vec2 place, int family) {
+  const std::string frames = concat("game", family, "_death");
+  runAnimOnce(parent, place, {.prefix = frames, .count = 6, .secondsPerFrame = 0.1f, .z = 0});
+}
+
 }  // namespace
 
 PartyBalloon::PartyBalloon(int family, int color)
@@ -24,8 +29,7 @@ void PartyBalloon::setColor(int color) {
 
 void PartyBalloon::pop() {
   setVisible(false);
-  const std::string frames = concat("game", family_, "_death");
-  runAnimOnce(parent(), position(), {.prefix = frames, .count = 6, .secondsPerFrame = 0.1f, .z = 0});
+  addBoomAnimation(parent(), position(), family_);
 }
 
 PartyBalloon* balloonAt(std::span<PartyBalloon* const> balloons, Vec2 point) {

@@ -5,7 +5,7 @@ namespace park {
 QuickGame::QuickGame(QuickGameSetup setup) : Screen(setup.sceneName), wayBack_(std::move(setup.wayBack)) {
   audio().stopMusic();
   addBackground(setup.background);
-  backSprite_ = addSprite(setup.backButton, kBackButtonPlace, {.z = 3});
+  backSprite_ = addSprite(setup.backButton, kBackButtonPlace);
 }
 
 void QuickGame::touchBegan(const Touch& touch) {

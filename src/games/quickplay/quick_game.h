@@ -23,11 +23,16 @@ struct QuickGameSetup {
 /// leaving it cuts the voice off.
 class QuickGame : public Screen {
  protected:
+  /// The games count their time in ticks of this length.
+  static constexpr float kTickSeconds = 0.1f;
+
   explicit QuickGame(QuickGameSetup setup);
 
   /// A finger went down, and not on the back button.
   virtual void tapped(Vec2 point) = 0;
   void keyback() final;
+
+  Sprite* backSprite() const { return backSprite_; }
 
   /// Shown at half its font's size, like all text in these games.
   Label* addCaption(std::string text, Vec2 place, float fontSize, Color color = kBlack);

@@ -12,7 +12,7 @@ namespace {
 TEST(Arithmetic, TheTaughtAdditionsRunFromOneAndOneToNineAndNine) {
   int number = 0;
   for (int b = 1; b <= 9; ++b) {
-    for (int a = 1; a <= b; ++a) EXPECT_EQ(taughtAddition(++number), (Addition{a, b}));
+    for (int a = 1; a <= b; ++a) EXPECT_EQ(initNumData(++number), (Addition{a, b}));
   }
   EXPECT_EQ(number, kTaughtAdditions);
 }
@@ -127,6 +127,18 @@ TEST_F(NumberGames, TheSumsFormARingAndTheListReopensAtTheLastOne) {
   EXPECT_TRUE(kView.contains(boxOfText("9 + 9").centre()));
   back();
   EXPECT_EQ(scene(), "Game580GateSence");
+}
+
+TEST_F(NumberGames, ThePraiseComesOnTheSecondTickAfterTheLastPop) {
+  for (const int framesIntoTick : {0, 2}) {
+    play(GameSence580_4_1::createScene(4));
+    frames(framesIntoTick);
+    touchAtOnce(numbersUpwards());
+    frames(6 - framesIntoTick);
+    EXPECT_THAT(takeEffects(), Not(Contains("game580_nizhenbang.mp3")));
+    frames(2);
+    EXPECT_THAT(takeEffects(), ElementsAre("game580_nizhenbang.mp3"));
+  }
 }
 
 TEST_F(NumberGames, PoppingInOrderForgivesSlipsAndLeadsThroughBothRounds) {

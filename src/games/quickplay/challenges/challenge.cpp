@@ -4,6 +4,7 @@ namespace park {
 namespace {
 
 constexpr Color kWarningRed{244, 39, 68};
+constexpr int kAboveResult = 3;
 
 /// Padded on the left, which keeps the digits inside the view although the label's centre is near its edge.
 std::string clockText(int ticks) {
@@ -15,10 +16,11 @@ std::string clockText(int ticks) {
 }  // namespace
 
 Challenge::Challenge(const ChallengeSetup& setup) : QuickGame(setup.game), setup_(setup) {
+  backSprite()->setZ(kAboveResult);
   tipLabel_ = addCaption(texts().get(familyAsset("areYouReady")), setup.promptPlace, 64, kDarkInk);
   tipLabel_->run(repeatForever(thereAndBack(moveBy(2, {-50, 0}))));
   if (!setup.question.empty()) audio().playEffect(setup.question);
-  schedule(0.1f, [this] {
+  schedule(kTickSeconds, [this] {
     if (phase_ == Phase::Playing) tick();
   });
 }
@@ -46,7 +48,7 @@ void Challenge::start() {
   started();
 }
 
-PartyBalloon* Challenge::addBalloon(int color, Vec2 place, float scale) {
+PartyBalloon* Challenge::addObjSprite(int color, Vec2 place, float scale) {
   balloons_.push_back(add(std::make_unique<PartyBalloon>(setup_.family, color), place, {.scale = scale}));
   return balloons_.back();
 }

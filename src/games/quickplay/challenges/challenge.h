@@ -48,7 +48,7 @@ class Challenge : public QuickGame {
   /// Ten times a second, from the start until the game is decided.
   virtual void tick() = 0;
 
-  PartyBalloon* addBalloon(int color, Vec2 place, float scale);
+  PartyBalloon* addObjSprite(int color, Vec2 place, float scale);
   /// In the order in which they were added.
   const std::vector<PartyBalloon*>& balloons() const { return balloons_; }
 

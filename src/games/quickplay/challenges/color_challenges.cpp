@@ -21,18 +21,20 @@ class ChangingColors : public Challenge {
   using Challenge::Challenge;
 
   void tick() override {
-    if (++tickCount_ % 5 != 0) return;
+    if (++tickCount_ % kTicksPerColor != 0) return;
     for (PartyBalloon* const balloon : balloons()) balloon->setColor(range_random(1, kBalloonColors));
   }
 
  private:
+  static constexpr int kTicksPerColor = 5;
+
   int tickCount_ = 0;
 };
 
 class PopTheGreen : public ChangingColors {
  public:
   explicit PopTheGreen(const ChallengeSetup& setup) : ChangingColors(setup) {
-    for (const float x : {25, 50, 75}) addBalloon(kRedBalloon, percent(x, 40), 0.7f);
+    for (const float x : {25, 50, 75}) addObjSprite(kRedBalloon, percent(x, 40), 0.7f);
   }
 
  private:
@@ -53,8 +55,8 @@ class PopTheGreen : public ChangingColors {
 class SameColor : public ChangingColors {
  public:
   explicit SameColor(const ChallengeSetup& setup) : ChangingColors(setup) {
-    addBalloon(kRedBalloon, percent(35, 40), 0.7f);
-    addBalloon(kBlueBalloon, percent(65, 40), 0.7f);
+    addObjSprite(kRedBalloon, percent(35, 40), 0.7f);
+    addObjSprite(kBlueBalloon, percent(65, 40), 0.7f);
   }
 
  private:
@@ -67,7 +69,7 @@ class MatchingWord : public Challenge {
  public:
   explicit MatchingWord(const ChallengeSetup& setup)
       : Challenge(setup),
-        balloon_(addBalloon(kRedBalloon, percent(65, 40), 0.8f)),
+        balloon_(addObjSprite(kRedBalloon, percent(65, 40), 0.8f)),
         wordLabel_(addCaption(colorWord(wordColor_), percent(35, 40), 100)) {}
 
  private:
@@ -105,8 +107,9 @@ class FindTheColor : public CountdownChallenge {
   explicit FindTheColor(const ChallengeSetup& setup)
       : CountdownChallenge(setup, {.ticks = 300, .warningBelow = 50}) {
     constexpr std::array<float, kNamedColors> kColumns{12, 27, 41, 57, 72, 87};
-    for (int color = 1; color <= kNamedColors; ++color)
-      addBalloon(color, percent(kColumns[color - 1], 25), 0.7f);
+    for (int color = 1; color <= kNamedColors; ++color) {
+      addObjSprite(color, percent(kColumns[color - 1], 25), 0.7f);
+    }
     wordLabel_ = addCaption("", percent(40, 50), 100);
     scoreLabel_ = addCaption("", percent(60, 50), 100);
   }

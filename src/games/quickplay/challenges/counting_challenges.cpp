@@ -15,7 +15,7 @@ class ThreeTapsEach : public CountdownChallenge {
   explicit ThreeTapsEach(const ChallengeSetup& setup)
       : CountdownChallenge(setup, {.ticks = 60, .warningBelow = 10}) {
     for (const float x : {25, 50, 75}) {
-      targets_.push_back({.balloon = addBalloon(kGreenBalloon, percent(x, 40), 0.65f),
+      targets_.push_back({.balloon = addObjSprite(kGreenBalloon, percent(x, 40), 0.65f),
                           .label = addCaption(int2str(kTaps), percent(x, 20), 64)});
     }
   }
@@ -48,7 +48,7 @@ class ThirtyTaps : public CountdownChallenge {
  public:
   explicit ThirtyTaps(const ChallengeSetup& setup)
       : CountdownChallenge(setup, {.ticks = 100, .warningBelow = 30}),
-        balloon_(addBalloon(kRedBalloon, percent(50, 40), 0.8f)) {}
+        balloon_(addObjSprite(kRedBalloon, percent(50, 40), 0.8f)) {}
 
  private:
   void play(Vec2 point) override {

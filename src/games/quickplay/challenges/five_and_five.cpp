@@ -11,7 +11,7 @@ constexpr std::array<float, 2> kColumns{30, 70};
 FiveAndFive::FiveAndFive(const ChallengeSetup& setup, const FiveAndFiveStyle& style)
     : CountdownChallenge(setup, style.limit), playTap_(style.playTap) {
   for (const int side : {0, 1}) {
-    addBalloon(style.balloonColors[side], percent(kColumns[side], 40), style.balloonScale);
+    addObjSprite(style.balloonColors[side], percent(kColumns[side], 40), style.balloonScale);
     labels_[side] = addCaption("0", percent(kColumns[side], style.countY), 64, style.countColors[side]);
   }
 }

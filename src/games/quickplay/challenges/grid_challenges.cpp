@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/places.h"
 #include "games/quickplay/challenges/balloon_challenges.h"
 
 namespace park {
@@ -11,8 +12,8 @@ class GridChallenge : public CountdownChallenge {
  protected:
   /// Each balloon's colour is drawn from 1 to `colors`.
   GridChallenge(const ChallengeSetup& setup, TimeLimit limit, int colors) : CountdownChallenge(setup, limit) {
-    for (const float y : {50, 33, 16}) {
-      for (float x = 10; x <= 90; x += 10) addBalloon(range_random(1, colors), percent(x, y), 0.55f);
+    for (const Vec2 place : grid({10, 20, 30, 40, 50, 60, 70, 80, 90}, {50, 33, 16})) {
+      addObjSprite(range_random(1, colors), place, 0.55f);
     }
   }
 

@@ -8,7 +8,7 @@ namespace {
 class ReactionTest : public Challenge {
  public:
   explicit ReactionTest(const ChallengeSetup& setup)
-      : Challenge(setup), balloon_(addBalloon(kBlueBalloon, percent(50, 40), 0.8f)) {}
+      : Challenge(setup), balloon_(addObjSprite(kBlueBalloon, percent(50, 40), 0.8f)) {}
 
  private:
   static constexpr int kTooLate = 15;
@@ -37,7 +37,7 @@ class ReactionTest : public Challenge {
 class TimeSense : public Challenge {
  public:
   explicit TimeSense(const ChallengeSetup& setup)
-      : Challenge(setup), balloon_(addBalloon(kYellowBalloon, percent(20, 40), 0.7f)) {
+      : Challenge(setup), balloon_(addObjSprite(kYellowBalloon, percent(20, 40), 0.7f)) {
     balloon_->run(repeatForever(thereAndBack(moveTo(3, percent(80, 40)))));
   }
 
@@ -68,8 +68,8 @@ class TimeSense : public Challenge {
 class MovingTargets : public Challenge {
  public:
   explicit MovingTargets(const ChallengeSetup& setup) : Challenge(setup) {
-    addBalloon(kRedBalloon, percent(10, 50), 0.7f);
-    addBalloon(kRedBalloon, percent(10, 20), 0.7f);
+    addObjSprite(kRedBalloon, percent(10, 50), 0.7f);
+    addObjSprite(kRedBalloon, percent(10, 20), 0.7f);
     giveTurnTo(range_random(0, 1));
   }
 

@@ -6,8 +6,8 @@ TrueOrFalse::TrueOrFalse(const ChallengeSetup& setup, const TrueOrFalseStyle& st
     : CountdownChallenge(setup, style.limit),
       quiz_(rng(), style.highestAddend),
       rightSound_(style.rightSound) {
-  trueBalloon_ = addBalloon(style.trueColor, percent(35, 25), 0.7f);
-  addBalloon(style.falseColor, percent(65, 25), 0.7f);
+  trueBalloon_ = addObjSprite(style.trueColor, percent(35, 25), 0.7f);
+  addObjSprite(style.falseColor, percent(65, 25), 0.7f);
   scoreLabel_ = addCaption(scoreOutOfTarget(0), percent(80, style.textY), 80);
   sumLabel_ = addCaption(quiz_.equation(), percent(50, style.textY), style.sumFontSize);
 }

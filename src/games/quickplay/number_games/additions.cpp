@@ -19,7 +19,7 @@ void addAdditionRow(ListView* list, int row) {
   Layout* const item = addListRow(list, {.picture = "game580_game3_gate_listbg.png",
                                          .pressedPicture = "game580_game3_gate_listbg_light.png",
                                          .scale = 0.55f});
-  const auto [a, b] = taughtAddition(row);
+  const auto [a, b] = initNumData(row);
   item->addLabel(concat(a, " + ", b), item->size().centre(), {.size = 100}, {.scale = 0.5f});
 }
 
@@ -45,7 +45,7 @@ class ScriptedSum : public QuickGame {
     settings().setInt(GameSence580_3::kItemKey, gate);
     prevSprite_ = addSprite("tumblekin_btn_prev.png", percent(7, 10));
     nextSprite_ = addSprite("tumblekin_btn_next.png", percent(93, 10));
-    runScript(taughtAddition(gate));
+    runScript(initNumData(gate));
   }
 
  private:
@@ -55,7 +55,7 @@ class ScriptedSum : public QuickGame {
   void runScript(Addition sum) {
     const auto step = [this](auto show) {
       return after(1.5f, [this, show] {
-        settleBlinking();
+        nodesStopBlink();
         show();
       });
     };
@@ -68,7 +68,7 @@ class ScriptedSum : public QuickGame {
 
   void showTerm(std::string text, float x, std::string_view voice) {
     audio().playEffect(voice);
-    startBlinking(addCaption(std::move(text), percent(x, 20), 100, kWhite));
+    nodeBlink(addCaption(std::move(text), percent(x, 20), 100, kWhite));
   }
 
   void showNumber(int number, float x) { showTerm(int2str(number), x, concat("game580_", number, ".mp3")); }
@@ -80,21 +80,21 @@ class ScriptedSum : public QuickGame {
     for (int i = 0; i < number; ++i) {
       const Vec2 place = percent(firstX + 10 * i, rowY);
       balloons_.push_back(add(std::make_unique<PartyBalloon>(580, color), place, {.scale = 0.45f}));
-      startBlinking(balloons_.back());
+      nodeBlink(balloons_.back());
     }
   }
 
   void showResult(int result) {
     showNumber(result, 70);
-    for (Node* const balloon : balloons_) startBlinking(balloon);
+    for (Node* const balloon : balloons_) nodeBlink(balloon);
   }
 
-  void startBlinking(Node* node) {
+  void nodeBlink(Node* node) {
     blink(node);
     blinking_.push_back(node);
   }
 
-  void settleBlinking() {
+  void nodesStopBlink() {
     for (Node* const node : blinking_) {
       node->stopAllActions();
       node->setVisible(true);

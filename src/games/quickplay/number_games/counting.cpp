@@ -1,8 +1,8 @@
 // The two games with numeral cards: hearing their names, and counting balloons.
 
-#include <array>
 #include <vector>
 
+#include "common/places.h"
 #include "games/quickplay/number_games/number_games.h"
 #include "games/quickplay/party_balloon.h"
 #include "games/quickplay/rules/arithmetic.h"
@@ -20,10 +20,8 @@ class NumeralCards : public QuickGame {
   explicit NumeralCards(int id)
       : QuickGame(numberGameSetup("GameSence580", id, "game580_gamebg.png", "btn_fallback2.png")) {
     int numeral = 0;
-    for (const float y : {55, 32}) {
-      for (const float x : {28, 39, 50, 61, 72}) {
-        cards_.push_back(addSprite(numeralFile(numeral++, ".png"), percent(x, y), {.scale = kCardScale}));
-      }
+    for (const Vec2 place : grid({28, 39, 50, 61, 72}, {55, 32})) {
+      cards_.push_back(addSprite(numeralFile(numeral++, ".png"), place, {.scale = kCardScale}));
     }
     playIfWanted("game580_ask1.mp3");
   }
@@ -44,9 +42,7 @@ class NumeralCards : public QuickGame {
 
 /// Where `count` balloons float, in the order in which they are counted.
 std::vector<Vec2> balloonPlaces(int count) {
-  constexpr std::array kRows{percent(20, 65), percent(35, 65), percent(50, 65),
-                             percent(65, 65), percent(80, 65), percent(20, 45),
-                             percent(35, 45), percent(50, 45), percent(65, 45)};
+  const std::vector<Vec2> rows = grid({20, 35, 50, 65, 80}, {65, 45});
   switch (count) {
     case 1:
       return {percent(50, 65)};
@@ -55,7 +51,7 @@ std::vector<Vec2> balloonPlaces(int count) {
     case 3:
       return {percent(35, 65), percent(50, 65), percent(65, 65)};
     default:
-      return {kRows.begin(), kRows.begin() + count};
+      return {rows.begin(), rows.begin() + count};
   }
 }
 
@@ -63,9 +59,10 @@ class CountTheBalloons : public QuickGame {
  public:
   CountTheBalloons(int id, bool isAskPlay)
       : QuickGame(numberGameSetup("GameSence580_2", id, "game580_gamebg2.png")), id_(id) {
-    initBalloons();
+    initFruit();
     initAnswer();
     if (isAskPlay) playIfWanted("game580_ask2.mp3");
+    schedule(kTickSeconds, [this] { tick(); });
   }
 
  private:
@@ -77,10 +74,11 @@ class CountTheBalloons : public QuickGame {
     Sprite* card;
   };
 
-  void initBalloons() {
+  void initFruit() {
     const int color = range_random(1, kBalloonColors);
     for (const Vec2 place : balloonPlaces(count_)) {
-      balloons_.push_back(add(std::make_unique<PartyBalloon>(580, color), place, {.scale = kBalloonScale}));
+      balloons_.push_back(
+          add(std::make_unique<PartyBalloon>(580, color), place, {.scale = kBalloonScale, .z = 1}));
     }
   }
 
@@ -88,7 +86,7 @@ class CountTheBalloons : public QuickGame {
     float x = 30;
     for (const int value : countingAnswers(count_, range_random(1, 3))) {
       answers_.push_back(
-          {value, addSprite(numeralFile(value, ".png"), percent(x, 20), {.scale = kAnswerScale})});
+          {value, addSprite(numeralFile(value, ".png"), percent(x, 20), {.scale = kAnswerScale, .z = 1})});
       x += 20;
     }
   }
@@ -110,8 +108,11 @@ class CountTheBalloons : public QuickGame {
     if (answer.value != count_) return interruptIfWanted("game580_dongdongnaojingo.mp3");
     isAnswered_ = true;
     interruptIfWanted("game580_zhenbangdaduile.mp3");
-    run(after(1.3f,
-              [this] { replaceScene(GameSence580_2::createScene(id_, false), Transition::FlipX, 1.2f); }));
+  }
+
+  void tick() {
+    if (!isAnswered_ || --ticksToNextProblem_ > 0) return;
+    replaceScene(GameSence580_2::createScene(id_, false), Transition::FlipX, 1.2f);
   }
 
   int id_;
@@ -119,6 +120,7 @@ class CountTheBalloons : public QuickGame {
   std::vector<PartyBalloon*> balloons_;
   std::vector<Answer> answers_;
   bool isAnswered_ = false;
+  int ticksToNextProblem_ = 13;
 };
 
 }  // namespace

@@ -55,9 +55,14 @@ class PopInOrder : public QuickGame {
         numbered_(add(std::make_unique<NumberedBalloons>(round.balloons))) {
     numbered_->showNumbers();
     audio().playEffect(round.question);
+    schedule(kTickSeconds, [this] { tick(); });
   }
 
  private:
+  // Counted from the last pop.
+  static constexpr int kPraiseTick = 2;
+  static constexpr int kLeavingTick = 10;
+
   void tapped(Vec2 point) override {
     PartyBalloon* const balloon = numbered_->at(point);
     if (!balloon) return;
@@ -66,9 +71,13 @@ class PopInOrder : public QuickGame {
       return audio().playEffect("game580_dongdongnaojingo.mp3");
     }
     audio().playEffect("game580_boon.mp3");
+  }
+
+  void tick() {
     if (!numbered_->isCleared()) return;
-    run(after(0.2f, [] { audio().playEffect("game580_nizhenbang.mp3"); }));
-    run(after(1, [this] { moveOn(); }));
+    ++ticksSinceCleared_;
+    if (ticksSinceCleared_ == kPraiseTick) audio().playEffect("game580_nizhenbang.mp3");
+    if (ticksSinceCleared_ == kLeavingTick) moveOn();
   }
 
   void moveOn() {
@@ -79,6 +88,7 @@ class PopInOrder : public QuickGame {
   int id_;
   ScenePtr (*nextRound_)(int id);
   NumberedBalloons* numbered_;
+  int ticksSinceCleared_ = 0;
 };
 
 }  // namespace

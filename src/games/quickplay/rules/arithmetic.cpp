@@ -7,7 +7,7 @@
 
 namespace park {
 
-Addition taughtAddition(int number) {
+Addition initNumData(int number) {
   Addition addition{.a = number, .b = 1};
   // There are b additions that end in b.
   while (addition.a > addition.b) {

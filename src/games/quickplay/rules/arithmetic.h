@@ -20,7 +20,7 @@ struct Addition {
 inline constexpr int kTaughtAdditions = 45;
 
 /// Number 1 to 45 of 1 + 1, 1 + 2, 2 + 2, 1 + 3 and so on to 9 + 9.
-Addition taughtAddition(int number);
+Addition initNumData(int number);
 
 /// The three numerals in a row that are offered for a `count` of 1 to 9. The right one stands at `place`,
 /// 1 to 3, unless that would take the row outside 1 to 9.

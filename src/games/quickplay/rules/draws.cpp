@@ -10,7 +10,7 @@ int getNoRepeatRandonNum(Random& random, int last, int low, int high) {
   return drawn;
 }
 
-std::vector<int> drawDifferent(Random& random, std::size_t count, int highest) {
+std::vector<int> initNumArray(Random& random, std::size_t count, int highest) {
   std::vector<int> numbers(highest);
   std::iota(numbers.begin(), numbers.end(), 1);
   random.shuffle(numbers);

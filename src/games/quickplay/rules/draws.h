@@ -11,6 +11,6 @@ namespace park {
 int getNoRepeatRandonNum(Random& random, int last, int low, int high);
 
 /// `count` different numbers from 1 to `highest`, in no particular order.
-std::vector<int> drawDifferent(Random& random, std::size_t count, int highest);
+std::vector<int> initNumArray(Random& random, std::size_t count, int highest);
 
 }  // namespace park
