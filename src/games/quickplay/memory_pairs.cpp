@@ -5,7 +5,6 @@
 
 #include "common/list_gate.h"
 #include "common/places.h"
-#include "games/quickplay/quick_game.h"
 
 namespace park {
 namespace {

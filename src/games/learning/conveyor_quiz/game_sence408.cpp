@@ -28,7 +28,7 @@ GameSence408::GameSence408(int id) : Screen("GameSence408"), id_(std::clamp(id, 
 }
 
 void GameSence408::gateInfoRun() {
-  if (GameUtil::isEffectOpen) audio().playEffect("game408_gateinfo.mp3");
+  playIfWanted("game408_gateinfo.mp3");
   addSprite(concat("game408_start_game_", id_, ".png"), percent(140, 50), {.scale = 0.8f})
       ->run(sequence({moveTo(1.5f, kViewCentre), thereAndBack(scaleBy(1, 1.2f)),
                       moveTo(1.7f, percent(-40, 50)), call([this] { initGame(); }), removeSelf()}));

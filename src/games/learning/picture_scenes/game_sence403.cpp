@@ -56,9 +56,7 @@ void GameSence403::tapNameTag(const NamedObject& object) {
 }
 
 void GameSence403::say(int number) const {
-  if (!GameUtil::isEffectOpen) return;
-  audio().stopAllEffects();
-  audio().playEffect(fileName(number, ".mp3"));
+  interruptIfWanted(fileName(number, ".mp3"));
 }
 
 std::string GameSence403::fileName(int number, std::string_view extension) const {
