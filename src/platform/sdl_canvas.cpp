@@ -21,8 +21,9 @@ struct Levels : Texture::Upload {
   bool opaque = false;
 };
 
-TextureHandle uploadLevel(SDL_Renderer* renderer, Image image, int level, bool opaque) {
-  for (int i = 0; i < level; ++i) image = halved(image);
+TextureHandle uploadLevel(SDL_Renderer* renderer, const Image& fullSize, int level, bool opaque) {
+  Image image = level == 0 ? fullSize : halved(fullSize);
+  for (int i = 1; i < level; ++i) image = halved(image);
   if (!opaque) bleedEdges(image);
 
   // ARGB is what both the GPU and the software renderer draw fastest.
