@@ -26,6 +26,10 @@ import {
   symbol,
   times,
 } from '../kit/draw.js';
+import { FOX, JUMPING, figure } from '../families/figures.js';
+import { creatureFrames } from '../families/physics/creatures.js';
+import { coin } from '../families/physics/pieces.js';
+import { LANDS, ground } from '../families/physics/terrain.js';
 
 // Four cards fill the window. Their pictures are drawn on a sheet of PICTURE's size.
 const CARD = { width: 292, height: 440, fill: true };
@@ -43,7 +47,7 @@ const GAMES = [
   ['圆环叠塔', 'pink', 'desert', ringTower],
   ['大鱼吃小鱼', 'blue', 'sea', bigEatsSmall],
   ['拆方块', 'yellow', 'snow', blockStack],
-  ['森林冒险', 'green', 'forest', platformer],
+  ['小狐狸冒险', 'green', 'meadow', platformer],
   ['连线成环', 'purple', 'space', lineLoop],
   ['推推方块', 'red', 'beach', shiftingBlocks],
   ['找影子', 'teal', 'meadow', silhouettes],
@@ -168,12 +172,13 @@ function blockStack() {
 }
 
 function platformer() {
+  const turf = (x, y, open) => ground(LANDS.meadow, open).fit(63).from(x, y);
   return [
-    ledge(130).at(62, 292),
-    ledge(100).at(200, 226),
-    icon('monkey', 116).flip().rotate(-12).outline(3).at(84, 196),
-    [[130, 104], [172, 88], [210, 112]].map((place) => icon('coin', 36).at(...place)), // prettier-ignore
-    icon('triangular-flag', 62).on(214, 212),
+    times(3, (i) => turf(62 * i, 270, { top: true })),
+    [turf(186, 270), turf(186, 208, { top: true, left: true })],
+    creatureFrames('snail', 1)[0].fit(72).on(140, 278),
+    figure(FOX, JUMPING).fit(150).outline(3).at(72, 150),
+    [[136, 66], [184, 84], [216, 128]].map((place) => coin(40).at(...place)), // prettier-ignore
   ];
 }
 

@@ -6,6 +6,7 @@ import {
   curve,
   ellipse,
   heart,
+  hotAirBalloon,
   house,
   icon,
   lettering,
@@ -22,17 +23,20 @@ import {
   sun,
   tile,
   times,
+  titleBanner,
   tree,
 } from '../../kit/draw.js';
 import { music } from '../../kit/sound/index.js';
 import { grid, tileLayer, tileMap } from '../../kit/tilemap.js';
 import { creatureFrames } from './creatures.js';
 import { FOX, HURT, JUMPING, figure, stride } from '../figures.js';
+import { addPanorama, panorama } from './panoramas.js';
 import {
   addTileSheet,
   addWalkingButtons,
   coin,
   counterPlate,
+  distantBird,
   gatePlate,
   pointsPicture,
   spinningCoin,
@@ -55,6 +59,7 @@ const ENEMIES = [
 const FIRST_ENEMY_GID = 122;
 const GOLD_GID = 130;
 const MARKER_GID = 131;
+const FIRST_PANORAMA_GID = 201;
 
 /** Where the game puts the icons of the gates, in percent of the view with y up. */
 const GATE_PLACES = [[13, 57], [20, 73], [26, 60], [29, 45], [35, 36], [44, 33], [50, 45], [55, 55], [57, 32], [71, 29], [84, 42], [78, 64]]; // prettier-ignore
@@ -72,19 +77,23 @@ export default function (assets) {
   addHero(assets);
   addEnemies(assets);
   addMaps(assets);
-  assets.picture('game104_gamebg.png', farMountains());
+  assets.picture('game104_gamebg.png', sky());
   MUSIC.forEach((tune, i) => assets.sound(`bgmusic_game104_${i + 1}.mp3`, tune));
 }
 
-function farMountains() {
-  const peaks = (colour, list) =>
-    list.map(([x, width, height]) => mountain(width, height, colour).on(x, 400));
-  return rect(800, 480, ['#6cc4ff', '#c4ebff', '#eefaff']).with(
-    sun(110).at(600, 90),
-    [[250, 70, 150], [440, 140, 110], [720, 190, 130]].map(([x, y, width]) => cloud(width).at(x, y)), // prettier-ignore
-    peaks('#b9d3f0', [[60, 380, 190], [400, 460, 210], [740, 400, 170]]), // prettier-ignore
-    path('M0 340Q120 290 260 335T540 330T800 320V480H0Z', ['#b7e0e0', '#8cc6dc']),
-    path('M0 385Q160 345 340 380T800 370V480H0Z', ['#9fd3d6', '#6fb2d8']),
+/** It stands still, while the panorama of each gate's land scrolls past in front of it. */
+function sky() {
+  const clouds = [[250, 66, 150], [450, 128, 110], [730, 160, 130], [60, 200, 120]]; // prettier-ignore
+  const peaks = [[90, 420, 190], [420, 480, 170], [730, 420, 200]]; // prettier-ignore
+  return rect(800, 480, ['#5cbaff', '#b8e6ff', '#fff4dc']).with(
+    sun(110).at(620, 76),
+    clouds.map(([x, y, width], shape) => cloud(width, { shape: shape % 3 }).at(x, y)),
+    hotAirBalloon(78, 'red').opacity(0.85).at(390, 66),
+    hotAirBalloon(48, 'purple').opacity(0.75).at(200, 150),
+    [[520, 48], [548, 66], [500, 74]].map((place) => distantBird().at(...place)), // prettier-ignore
+    peaks.map(([x, width, height]) =>
+      mountain(width, height, '#b9d3f0', { snow: false }).opacity(0.5).on(x, 380),
+    ),
   );
 }
 
@@ -97,7 +106,11 @@ function gateMap() {
     path('M300 0Q300 200 372 280Q400 340 390 480H520Q480 300 540 200Q560 100 520 0Z', ['white', '#d9ecfb']),
     path('M520 0Q560 100 540 200Q480 300 520 480H800V0Z', ['#d7c2f7', '#a88be0']),
   );
-  const ripples = [[70, 430], [400, 40], [730, 440], [130, 30], [580, 455]]; // prettier-ignore
+  const numberTag = (number) =>
+    rect(32, 22, 'cream', { radius: 11, stroke: 'brown', strokeWidth: 2 }).with(
+      lettering(number, { size: 20 }),
+    );
+  const ripples = [[70, 430], [650, 50], [730, 440], [130, 30], [580, 455]]; // prettier-ignore
   return rect(800, 480, ['#6cd0f5', '#2e9be8']).with(
     ripples.map(([x, y]) => line(`M${x - 30} ${y}q10 -9 20 0t20 0t20 0`, 'white', 3, { opacity: 0.7 })),
     line(coast, '#b8ecff', 30),
@@ -106,12 +119,13 @@ function gateMap() {
     line(coast, '#fff3cf', 6),
     [house(54).on(128, 312), tree(70).on(244, 156), tree(54).on(90, 160), tree(50).on(286, 200)],
     [palm(70).on(200, 388), icon('camel', 50).on(300, 400)],
-    [mountain(150, 96).on(420, 170), pine(56, '#2f9e63', { snow: true }).on(500, 180)],
+    [mountain(130, 76).on(424, 180), pine(56, '#2f9e63', { snow: true }).on(500, 180)],
     [icon('snowman-without-snow', 42).on(366, 222), icon('castle', 104).on(704, 222)],
     line(curve(stops), '#a9743c', 20),
     line(curve(stops), '#fff0c2', 14),
     line(curve(stops), '#e0a24e', 3, { dash: [2, 9] }),
-    stops.map(([x, y], i) => lettering(i + 1, { size: 20, outline: 'ink' }).at(x, y + 36)),
+    stops.map(([x, y], i) => numberTag(i + 1).at(x, y + 35)),
+    titleBanner('小狐狸冒险', 'orange'),
   );
 }
 
@@ -168,10 +182,21 @@ function addEnemies(assets) {
   assets.picture('game104_enemy_buttle.png', seed);
 }
 
+function addLand(assets, land) {
+  return {
+    sheet: addTileSheet(assets, `game104_tiles_${land}.png`, landTiles(land), {
+      tileWidth: TILE,
+      shown: true,
+    }),
+    view: addPanorama(assets, `game104_view_${land}.png`, panorama(land), {
+      tileWidth: TILE,
+      firstGid: FIRST_PANORAMA_GID,
+    }),
+  };
+}
+
 function addMaps(assets) {
-  const landSheet = (land) =>
-    addTileSheet(assets, `game104_tiles_${land}.png`, landTiles(land), { tileWidth: TILE, shown: true });
-  const landSheets = Object.fromEntries(Object.keys(LANDS).map((land) => [land, landSheet(land)]));
+  const lands = Object.fromEntries(Object.keys(LANDS).map((land) => [land, addLand(assets, land)]));
   const things = [...ENEMIES.map(({ name }) => creatureFrames(name, 1)[0]), coin(40), circle(16, 'red')];
   const thingSheet = addTileSheet(assets, 'game104_tiles_things.png', things, {
     tileWidth: TILE,
@@ -181,8 +206,12 @@ function addMaps(assets) {
   LEVELS.forEach(({ land, cells }, i) => {
     const name = `game104_gate${i + 1}.tmx`;
     const level = grid(cells).check(name, { columns: 149, rows: 9, symbols: '#=BWoD|12345678' });
-    const tilesets = [landSheets[land], thingSheet];
-    assets.file(name, tileMap({ tileWidth: TILE, tilesets, ...mapContents(level, name) }));
+    const { sheet, view } = lands[land];
+    const { layers, objects } = mapContents(level, name);
+    const tilesets = [sheet, thingSheet, view.tileset];
+    // A land has three gates, and each starts at another third of its panorama.
+    const distance = view.layer(level, 8 * i);
+    assets.file(name, tileMap({ tileWidth: TILE, tilesets, layers: { distance, ...layers }, objects }));
   });
 }
 

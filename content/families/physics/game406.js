@@ -5,10 +5,9 @@ import {
   card,
   circle,
   cloud,
-  cycle,
+  hotAirBalloon,
   icon,
   line,
-  rainbow,
   rect,
   scenery,
   times,
@@ -18,17 +17,19 @@ import { effect, mandarin, music, pause, sequence } from '../../kit/sound/index.
 import { tileMap } from '../../kit/tilemap.js';
 import { creatureFrames } from './creatures.js';
 import { JUMPING, RABBIT, figure, stride } from '../figures.js';
+import { PANORAMA, addPanorama, panorama } from './panoramas.js';
 import {
   addResultPanel,
   addTileSheet,
   coin,
   counterPlate,
+  distantBird,
   gatePlate,
   pointsPicture,
   spinningCoin,
 } from './pieces.js';
 import { COURSES } from './runner/courses.js';
-import { layOutCourse } from './runner/layout.js';
+import { COURSE_SIZE, layOutCourse } from './runner/layout.js';
 import { LANDS, ground } from './terrain.js';
 
 /** `ink` is the part of the creature's square that fills the enemy's box. */
@@ -44,6 +45,9 @@ const ROADS = {
   center: {},
   right: { right: true },
 };
+/** What is seen from each course. */
+const VIEWS = ['meadow', 'town', 'desert', 'candy', 'snow', 'castle'];
+const FIRST_PANORAMA_GID = 101;
 const GATE_SIZE = { width: 270, height: 340 };
 
 const MUSIC = [
@@ -67,16 +71,26 @@ export default function (assets) {
   addMaps(assets);
 }
 
-/** Nothing crosses its left or right edge but the clouds, which repeat, so it tiles sideways. */
+/** Nothing crosses its left or right edge, so it tiles sideways. */
 function skyway() {
-  const bank = (y, size, colour, shift) =>
-    times(800 / size + 2, (i) => circle(size * 1.35, colour).at(i * size - shift, y + (i % 2) * 14));
+  const clouds = [[110, 170, 140], [380, 60, 110], [690, 130, 160], [470, 215, 90]]; // prettier-ignore
   return rect(800, 480, ['#5fb8ff', '#bfe6ff', '#ffe3ee']).with(
-    rainbow(420).opacity(0.45).on(520, 450),
-    [[130, 150, 140], [400, 70, 110], [680, 170, 150]].map(([x, y, width]) => cloud(width).opacity(0.9).at(x, y)), // prettier-ignore
-    bank(470, 100, '#f3ecff', 0),
-    bank(495, 80, 'white', 30),
+    clouds.map(([x, y, width], shape) =>
+      cloud(width, { shape: shape % 3 })
+        .opacity(0.9)
+        .at(x, y),
+    ),
+    hotAirBalloon(92, 'pink').opacity(0.8).at(270, 120),
+    hotAirBalloon(54, 'teal').opacity(0.7).at(570, 70),
+    [[450, 130], [480, 114], [488, 144]].map((place) => distantBird().at(...place)), // prettier-ignore
   );
+}
+
+/** A land seen over the bank of clouds above which the roads float. */
+function viewOverClouds(name) {
+  const bank = (y, size, colour) =>
+    times(PANORAMA.width / size + 1, (i) => circle(size * 1.35, colour).at(i * size, y + (i % 2) * 14));
+  return panorama(name).with(bank(312, 110, '#eef0ff'), bank(326, 66, 'white'));
 }
 
 function finishFlag() {
@@ -88,10 +102,15 @@ function finishFlag() {
 
 /** A glimpse of the course: the rabbit leaps at what is new in it. */
 function gatePicture(number) {
-  const obstacle = [coin(44), ...ENEMIES.map((enemy) => enemyFrames(enemy)[0]), finishFlag().fit(80)];
+  const [cactus, hedgehog, toadstool, ladybird] = ENEMIES.map((enemy) => enemyFrames(enemy)[0]);
+  const obstacle = [coin(44), toadstool, hedgehog, ladybird, cactus, finishFlag().fit(80)];
   const strip = times(5, (i) => road({ left: i === 0, right: i === 4 }).from(17 + 39 * i, 190));
-  const time = cycle(['day', 'morning', 'sunset'], number - 1);
-  return scenery('sky', { seed: number, width: 230, height: 240, time, props: [] }).with(
+  const view = viewOverClouds(VIEWS[number - 1])
+    .scale(0.62)
+    .crop(60, 0, 230, 200);
+  return rect(230, 240, ['#5fb8ff', '#dff1ff']).with(
+    cloud(70).at(184, 34),
+    view.from(0, 40),
     strip,
     figure(RABBIT, JUMPING).fit(125).at(80, 105),
     obstacle[number - 1].scale(1.2).on(172, 191),
@@ -150,11 +169,13 @@ function addMaps(assets) {
     finishFlag(),
   ];
   const cell = { tileWidth: 40, tileHeight: 30 };
-  const tilesets = [addTileSheet(assets, 'game406_tiles.png', tiles, cell)];
-  COURSES.forEach((roads, i) => {
-    assets.file(
-      `game406_gate${i + 1}.tmx`,
-      tileMap({ ...cell, tilesets, layers: { roads: layOutCourse(roads) } }),
-    );
+  const sheet = addTileSheet(assets, 'game406_tiles.png', tiles, cell);
+  COURSES.forEach((course, i) => {
+    const view = addPanorama(assets, `game406_view_${VIEWS[i]}.png`, viewOverClouds(VIEWS[i]), {
+      ...cell,
+      firstGid: FIRST_PANORAMA_GID,
+    });
+    const layers = { distance: view.layer(COURSE_SIZE), roads: layOutCourse(course) };
+    assets.file(`game406_gate${i + 1}.tmx`, tileMap({ ...cell, tilesets: [sheet, view.tileset], layers }));
   });
 }

@@ -10,6 +10,7 @@ import {
   rect,
   row,
   roundButton,
+  sparkle,
   star,
   tone,
 } from '../../kit/draw.js';
@@ -50,8 +51,23 @@ export function coin(size) {
 
 /** Four frames of 49 x 44, side by side. */
 export function spinningCoin() {
-  const frames = [1, 0.78, 0.45, 0.78].map((width) => canvas(49, 44, coin(40).scale(width, 1)));
+  // It rocks to and fro, showing its rim, for a coin seen edge on is no more than a stick.
+  const turned = (side) => {
+    const rim = ellipse(34, 42, ['#f0a81c', '#c77d0a'], { stroke: tone('yellow').dark, strokeWidth: 2 });
+    return [
+      rim.at(24.5 + 3 * side, 22),
+      coin(42)
+        .stretch(34, 42)
+        .at(24.5 - 2 * side, 22),
+    ];
+  };
+  const gleaming = [coin(42), sparkle(16).at(37, 9)];
+  const frames = [coin(42), turned(1), gleaming, turned(-1)].map((layers) => canvas(49, 44, layers));
   return row(frames, { gap: 0 });
+}
+
+export function distantBird() {
+  return canvas(28, 12, line('M2 6Q8 -1 14 9Q20 -1 26 6', '#4f7fb8', 2.5));
 }
 
 /**

@@ -21,7 +21,7 @@ function bricks(soil) {
 export const LANDS = {
   meadow: { cover: 'green', soil: '#b57a43', pattern: pebbles },
   desert: { cover: '#ffd772', soil: '#dd9652', pattern: pebbles },
-  snow: { cover: '#eef8ff', soil: '#7fa3d1', pattern: pebbles },
+  snow: { cover: '#eef8ff', soil: '#9c8378', pattern: pebbles },
   castle: { cover: '#b48cf0', soil: '#7f88ad', pattern: bricks },
 };
 

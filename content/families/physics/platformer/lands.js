@@ -49,7 +49,7 @@ const DRESS = {
     low: [rock(30, '#d9b48a'), grassTuft(20, '#b5a53c'), flower(26, 'orange')],
   }),
   snow: () => ({
-    water: '#4f8fe0',
+    water: '#2f7fe0',
     tall: pine(160, '#2f9e63', { snow: true }),
     low: [rock(30, '#dbe7f5'), pine(40, '#49b07c', { snow: true }), icon('snowflake', 20)],
   }),

@@ -3,6 +3,7 @@ import { range, times } from '../../../kit/draw.js';
 
 const COLUMNS = 400;
 const ROWS = 16;
+export const COURSE_SIZE = { columns: COLUMNS, rows: ROWS };
 const HERO_COLUMN = 2;
 const FLAG_COLUMN = 392;
 const GID = { left: 2, centre: 3, right: 4, hero: 5, coin: 6, firstEnemy: 7, flag: 12 };
