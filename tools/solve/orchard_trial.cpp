@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kCellSize = 40;
 constexpr int kTicksPerCell = 12;
+constexpr int kMarginTicks = 4;
 /// From closing a card until its fruit is surely in its slot.
 constexpr int kTicksOfFlight = 34;
 
@@ -22,6 +23,7 @@ class OrchardTrial : public Trial, private Orchard::Listener {
   bool isPlayable() const override { return game_ != nullptr; }
   PhysicsWorld& world() override { return *game_; }
   bool isSpoiled() const override { return spoiled_; }
+  int margin() const override { return kMarginTicks; }
   bool awaitsMove() const override {
     return game_->canJump() && game_->hero().GetLinearVelocity().Length() < 0.01f;
   }
@@ -48,12 +50,14 @@ class OrchardTrial : public Trial, private Orchard::Listener {
   std::vector<Move> moves() const override {
     if (game_->card())
       return {{{{kTicksPerCell, Gesture::Tap, "close"}}, kTicksPerCell * 2 + kTicksOfFlight}};
+    // A pause at the start, so that the first touch can come early too.
+    if (game_->ticks() == 0) return {{{}, kTicksPerCell}};
     std::vector<Move> moves;
     for (const char* side : {"left", "right"}) {
-      for (const int cells : {3, 1}) moves.push_back(walk(side, 0, cells, {}));
+      for (const float cells : {3.0f, 1.0f, 0.5f}) moves.push_back(walk(side, 0, cells, {}));
       const InputScript jump{{0, Gesture::Tap, "jump"}};
-      for (const int cells : {4, 3, 2}) moves.push_back(walk(side, 0, cells, jump));
-      moves.push_back(walk(side, kTicksPerCell, 2, jump));
+      for (const float cells : {4.0f, 5.0f, 3.0f, 2.0f}) moves.push_back(walk(side, 0, cells, jump));
+      for (const float cells : {3.0f, 2.0f}) moves.push_back(walk(side, kTicksPerCell, cells, jump));
     }
     return moves;
   }
@@ -73,8 +77,8 @@ class OrchardTrial : public Trial, private Orchard::Listener {
 
   std::vector<int> situation() const override {
     const Vec2 hero = game_->positionOf(game_->hero());
-    std::vector<int> numbers{static_cast<int>(hero.x / 30), static_cast<int>(hero.y / 20),
-                             game_->card().value_or(0)};
+    std::vector<int> numbers{static_cast<int>(hero.x / 20), static_cast<int>(hero.y / 20),
+                             game_->card().value_or(0), game_->ticks() == 0 ? 1 : 0};
     for (const Orchard::Fruit& fruit : game_->fruits()) numbers.push_back(fruit.eaten ? 1 : 0);
     return numbers;
   }
@@ -99,8 +103,8 @@ class OrchardTrial : public Trial, private Orchard::Listener {
   }
 
   /// The inputs `before`, then from tick `from` a walk of some cells, then a breath.
-  static Move walk(const char* side, int from, int cells, InputScript before) {
-    const int until = from + cells * kTicksPerCell;
+  static Move walk(const char* side, int from, float cells, InputScript before) {
+    const int until = from + static_cast<int>(cells * kTicksPerCell);
     before.push_back({from, Gesture::Press, side});
     before.push_back({until, Gesture::Lift, side});
     return {std::move(before), until + kTicksPerCell};

@@ -1,7 +1,6 @@
 #include "solve/search.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <set>
 
@@ -58,17 +57,29 @@ void playOut(Trial& trial, const Attempt& attempt) {
   for (int waited = 0; waited < kLongestWait && isLive(trial) && !trial.awaitsMove(); ++waited) trial.tick();
 }
 
-/// Whether a move, made early or late by the game's margin, gets about as far as it got in `onTime`.
+/// The move with one of its inputs, and all that follows it, made some ticks later.
+Move delayed(Move move, std::size_t first, int ticks) {
+  for (std::size_t i = first; i < move.inputs.size(); ++i) move.inputs[i].tick += ticks;
+  move.ticks += ticks;
+  std::ranges::stable_sort(move.inputs, {}, &Input::tick);
+  return move;
+}
+
+/// Whether a move gets about as far as it got in `onTime`, whichever of its inputs comes early or late by the
+/// game's margin.
 bool isForgiving(const TrialMaker& start, const Attempt& before, const Move& move, const Trial& onTime) {
-  const int margin = onTime.margin();
-  if (margin == 0 || move.inputs.empty()) return true;
-  return std::ranges::all_of(std::array{margin, -margin}, [&](int shift) {
-    const Attempt shifted = Attempt{before.script, before.ticks + shift}.followedBy(move);
+  const auto getsAsFar = [&](const Move& mistimed) {
+    const Attempt shifted = before.followedBy(mistimed);
     if (!std::ranges::is_sorted(shifted.script, {}, &Input::tick)) return false;
     const std::unique_ptr<Trial> trial = start();
     playOut(*trial, shifted);
     return hasWon(*trial) || (isLive(*trial) && trial->ticksLeft() < onTime.ticksLeft() + kTicksLostAtMost);
-  });
+  };
+  const int margin = onTime.margin();
+  for (std::size_t i = 0; margin > 0 && i < move.inputs.size(); ++i) {
+    if (!getsAsFar(delayed(move, i, margin)) || !getsAsFar(delayed(move, i, -margin))) return false;
+  }
+  return true;
 }
 
 /// How many ticks one input can be shifted in a direction before the script fails.

@@ -34,6 +34,16 @@ TEST_F(OrchardRules, NoFruitIsTakenWhileACardIsOpen) {
   EXPECT_EQ(game->outcome(), Outcome::Won);
 }
 
+TEST_F(OrchardRules, AFruitJustOutOfReachIsTakenWhenItSwells) {
+  start({"H.1", "###"});
+  const float gap = 1.5f;
+  game->hero().SetTransform({(game->fruits()[0].centre.x - 18 - gap - 22.75f) / 40, 1.75f}, 0);
+  runTicks(*game, 10);
+  EXPECT_EQ(game->card(), std::nullopt);
+  runTicks(*game, 8);
+  EXPECT_EQ(game->card(), 1);
+}
+
 TEST_F(OrchardRules, AFruitWithoutAFreeSlotStillEndsItsCard) {
   start({"H..1..2..3..z..1", "################"});
   for (const int fruit : {1, 2, 3, 30}) {

@@ -29,6 +29,7 @@ TEST_P(Replay, DoingNothingIsSafeAtFirstAndNeverWinsButTheScriptDoes) {
   openGate(family, number);
   wait(2);
   EXPECT_TRUE(world().isPlaying());
+  EXPECT_THAT(takeEffects(), Not(Contains("ef_hurt.mp3")));
   wait(10);
   EXPECT_NE(world().outcome(), Outcome::Won);
 

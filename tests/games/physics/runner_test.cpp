@@ -74,6 +74,17 @@ TEST_F(RunnerScene, CoursesOpenOneAfterAnother) {
   EXPECT_EQ(scene(), "GateSence");
 }
 
+TEST_F(RunnerScene, TheCameraStaysWhereTheHeroMetAnEnemy) {
+  open(GameSence406::createScene(5));
+  // Early enough to come down on the corner of the first cactus, off which the body slides.
+  ASSERT_TRUE(waitUntil([&] { return world().ticks() >= 82; }, 10));
+  tap(kViewCentre);
+  ASSERT_TRUE(waitUntil([&] { return !world().isPlaying(); }, 2));
+  const Vec2 camera = frame().position();
+  ASSERT_TRUE(awaitResult());
+  EXPECT_EQ(frame().position(), camera);
+}
+
 TEST_F(RunnerScene, TheLastCourseEndsWithTheTrophyAndNoNextButton) {
   replay(406, 6);
   ASSERT_TRUE(awaitResult());

@@ -34,6 +34,8 @@ class PhysicsFrame : public Node {
   /// Keeps the body in the middle of the view from now on, but shows nothing outside `area`, which starts at
   /// the origin. An area no higher than the view scrolls only sideways.
   void follow(const b2Body& body, Size area);
+  /// Leaves the camera where it is.
+  void stopFollowing() { followed_ = nullptr; }
   /// The point of the level that is under a point of the view.
   Vec2 toLevel(Vec2 viewPoint) const { return viewPoint - position(); }
 

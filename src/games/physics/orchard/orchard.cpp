@@ -1,6 +1,7 @@
 #include "games/physics/orchard/orchard.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace park {
@@ -14,8 +15,6 @@ constexpr float kJumpSpeed = 9;
 enum Gid { kFirstBlock = 25, kLastBlock = 29, kFirstLateFruit = 31, kLastLateFruit = 36, kHero };
 
 constexpr Size kHeroSize{45.5, 60};
-/// That of every fruit's picture in the level.
-constexpr Size kShownFruitSize{36, 36};
 /// By fruit number: the box at the corner of its cell in which a fruit is centred.
 constexpr std::array<Size, 30> kFruitBoxes{{
     {26.5, 30},  {23, 30},    {25.5, 30},  {30, 22.25}, {30, 24.75}, {24.5, 30},  {30, 29.5}, {25.75, 30},
@@ -23,6 +22,14 @@ constexpr std::array<Size, 30> kFruitBoxes{{
     {30, 24},    {26.75, 30}, {30, 20.75}, {29.5, 30},  {30, 18.25}, {30, 28.25}, {30, 18.5}, {30, 23},
     {30, 27.75}, {30, 27},    {30, 28},    {30, 23.75}, {30, 19},    {26.5, 30},
 }};
+
+/// That of a fruit's picture in the level, which swells by a tenth and shrinks again all the time.
+Size shownFruitSize(int ticks) {
+  constexpr Size kSmallest{36, 36};
+  constexpr float kSecondsEachWay = 0.6f;
+  const float swings = static_cast<float>(ticks) * Orchard::kTickSeconds / kSecondsEachWay;
+  return kSmallest * (1 + 0.1f * std::abs(std::remainder(swings, 2.0f)));
+}
 
 }  // namespace
 
@@ -73,7 +80,7 @@ void Orchard::contactBegan(const Contact& contact) {
 void Orchard::reachFruit() {
   const Rect reach = Rect::around(positionOf(*hero_), kHeroSize);
   const auto reached = std::ranges::find_if(fruits_, [&](const Fruit& fruit) {
-    return !fruit.eaten && reach.intersects(Rect::around(fruit.centre, kShownFruitSize));
+    return !fruit.eaten && reach.intersects(Rect::around(fruit.centre, shownFruitSize(ticks())));
   });
   if (reached == fruits_.end()) return;
   reached->eaten = true;

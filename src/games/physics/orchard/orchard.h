@@ -37,6 +37,7 @@ class Orchard : public PhysicsWorld {
 
   static constexpr int kBox = 5;
   static constexpr int kSlots = 3;
+  static constexpr float kTickSeconds = 0.033f;
 
   /// Null if the map lacks its layer, its hero or any fruit.
   static std::unique_ptr<Orchard> create(const TileMap& map, Listener& listener);

@@ -10,7 +10,6 @@ namespace park {
 namespace {
 
 constexpr int kLevels = 10;
-constexpr float kTickSeconds = 0.033f;
 constexpr Size kWorldSize{1600, 1600};
 constexpr float kButtonScale = 0.8f;
 constexpr std::array<Vec2, Orchard::kSlots> kSlotPlaces{percent(45, 8), percent(58, 8), percent(71, 8)};
@@ -84,7 +83,7 @@ void GameSence410::addControls() {
 }
 
 void GameSence410::loadTmxObjs() {
-  PhysicsFrame* const frame = play(*game_, kTickSeconds);
+  PhysicsFrame* const frame = play(*game_, Orchard::kTickSeconds);
   for (const Orchard::Block& block : game_->blocks()) {
     frame->addSprite(blockPicture(block.kind), block.centre, {.scale = 0.5f, .z = 1});
   }
@@ -156,11 +155,16 @@ void GameSence410::infoClose() {
 
   Sprite* const fruit = addSprite(fruitFile(*game_->card(), ".png"), FruitCard::kFruitPlace, {.z = kFrameZ});
   slots_[*slot].fruit = fruit;
-  const auto arrive = [this] {
-    audio().playEffect("game410_ef_eat.mp3");
-    game_->putAway();
-  };
-  fruit->run(sequence({scaleBy(0.5f, 0.3f), moveTo(0.5f, kSlotPlaces[*slot]), call(arrive)}));
+  smallAndMove(fruit, kSlotPlaces[*slot]);
+}
+
+void GameSence410::smallAndMove(Sprite* fruit, Vec2 target) {
+  fruit->run(sequence({scaleBy(0.5f, 0.3f), moveTo(0.5f, target), call([this] { smallAndMoveCallBack(); })}));
+}
+
+void GameSence410::smallAndMoveCallBack() {
+  audio().playEffect("game410_ef_eat.mp3");
+  game_->putAway();
 }
 
 }  // namespace park

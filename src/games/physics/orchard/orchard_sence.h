@@ -44,6 +44,8 @@ class GameSence410 : public PhysicsScreen, private Orchard::Listener {
   void fruitReached(std::size_t index) override;
   void showFruitInfo();
   void infoClose();
+  void smallAndMove(Sprite* fruit, Vec2 target);
+  void smallAndMoveCallBack();
 
   std::unique_ptr<Orchard> game_;
   Sprite* hero_ = nullptr;

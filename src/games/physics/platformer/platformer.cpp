@@ -12,6 +12,18 @@ constexpr Size kGoldSize{49, 44};
 constexpr int kGoldPoints = 100;
 constexpr int kPointsForExtraLife = 500;
 
+/// How a bullet starts when it is fired to the right.
+struct Shot {
+  b2BodyType type;
+  Vec2 offset;
+  float diameter;
+  /// In m/s.
+  Vec2 velocity;
+};
+constexpr Shot kHeroShot{.type = b2_dynamicBody, .offset = {40, 10}, .diameter = 32, .velocity = {4, 2.5f}};
+constexpr Shot kTurretShot{
+    .type = b2_kinematicBody, .offset = {30, 5}, .diameter = 10.5f, .velocity = {3.5f, 0}};
+
 bool isDoor(const MapObject& object) {
   return object.name == "door";
 }
@@ -58,11 +70,15 @@ b2Body* Platformer::addSensor(const Rect& box, Tag tag) {
   return addBody(plan);
 }
 
-b2Body* Platformer::addBullet(b2BodyType type, Vec2 centre, float diameter, Tag tag) {
-  BodyPlan plan = uprightBall(centre, diameter / 2, tag);
-  plan.type = type;
+b2Body* Platformer::addBullet(Tag tag, Vec2 shooter, Side side) {
+  const Shot& shot = tag == kHeroBullet ? kHeroShot : kTurretShot;
+  const float ahead = signOf(side);
+  BodyPlan plan = uprightBall(shooter + Vec2{ahead * shot.offset.x, shot.offset.y}, shot.diameter / 2, tag);
+  plan.type = shot.type;
   plan.sensor = true;
-  return addBody(plan);
+  b2Body* const bullet = addBody(plan);
+  bullet->SetLinearVelocity({ahead * shot.velocity.x, shot.velocity.y});
+  return bullet;
 }
 
 // The child's controls.
@@ -81,9 +97,7 @@ bool Platformer::jump() {
 
 bool Platformer::heroFire() {
   if (heroBullet_) return false;
-  const float ahead = signOf(hero_.facing());
-  heroBullet_ = addBullet(b2_dynamicBody, heroPosition() + Vec2{40 * ahead, 10}, 32, kHeroBullet);
-  heroBullet_->SetLinearVelocity({4 * ahead, 2.5f});
+  heroBullet_ = addBullet(kHeroBullet, heroPosition(), hero_.facing());
   listener_.heroFired(*heroBullet_);
   return true;
 }
@@ -93,7 +107,7 @@ bool Platformer::heroFire() {
 void Platformer::applyRules() {
   if (isPlaying()) {
     if (hero_.control()) listener_.heroChanged();
-    if (heroPosition().y <= 0) killHero();
+    if (hero_.isOutScreen()) killHero();
   }
   tendHeroBullet();
   tendEnemies();
@@ -131,9 +145,8 @@ void Platformer::tendEnemyBullets() {
 
 void Platformer::enemyFire(const Game104Enemy& enemy) {
   const Vec2 turret = positionOf(enemy.body());
-  const float towardsHero = signOf(turret.x >= heroPosition().x ? Side::Left : Side::Right);
-  b2Body* const body = addBullet(b2_kinematicBody, turret + Vec2{30 * towardsHero, 5}, 10.5f, kEnemyBullet);
-  setVelocityX(*body, 3.5f * towardsHero);
+  const bool isAtHeroRight = turret.x >= heroPosition().x;
+  b2Body* const body = addBullet(kEnemyBullet, turret, isAtHeroRight ? Side::Left : Side::Right);
   enemyBullets_.push_back({body});
   listener_.enemyFired(*body);
 }

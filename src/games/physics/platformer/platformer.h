@@ -64,7 +64,7 @@ class Platformer : public PhysicsWorld {
   b2Body& addHero();
   void addEnemy(const Tile& tile);
   b2Body* addSensor(const Rect& box, Tag tag);
-  b2Body* addBullet(b2BodyType type, Vec2 centre, float diameter, Tag tag);
+  b2Body* addBullet(Tag tag, Vec2 shooter, Side side);
 
   void applyRules() override;
   void tendHeroBullet();

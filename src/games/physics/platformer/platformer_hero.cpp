@@ -12,6 +12,10 @@ constexpr int kLeastTicksInAir = 26;
 
 }  // namespace
 
+bool Game104Hero::isOutScreen() const {
+  return body_->GetPosition().y <= 0;
+}
+
 void Game104Hero::jump() {
   leaveGround(State::Jumping);
   setVelocityY(*body_, kJumpSpeed);
@@ -30,13 +34,17 @@ void Game104Hero::halt() {
 bool Game104Hero::control() {
   if (intent_ && state_ != State::Hurt) keepMoving(*body_, kWalk, *intent_);
   if (state_ == State::OnGround) {
-    if (!intent_) setVelocityX(*body_, 0);
+    if (!intent_) stopMove();
     return false;
   }
   ++ticksInAir_;
   if (!calCanJump()) return false;
   state_ = State::OnGround;
   return true;
+}
+
+void Game104Hero::stopMove() const {
+  setVelocityX(*body_, 0);
 }
 
 void Game104Hero::leaveGround(State state) {

@@ -18,6 +18,8 @@ class Game104Hero {
   Side facing() const { return facing_; }
   /// True also after walking off a ledge, which allows one jump in the air.
   bool canJump() const { return state_ == State::OnGround; }
+  /// Whether he has fallen below the level.
+  bool isOutScreen() const;
 
   /// These take effect with the next tick.
   void walk(Side side) { intent_ = facing_ = side; }
@@ -31,6 +33,7 @@ class Game104Hero {
   bool control();
 
  private:
+  void stopMove() const;
   void leaveGround(State state);
   bool calCanJump() const;
 

@@ -125,16 +125,16 @@ void GameSence104::heroChanged() {
 }
 
 void GameSence104::heroLostLife() {
-  showLives("game104_life_remove.png");
+  updateLifeLabel("game104_life_remove.png");
   if (game_->lives() > 0) audio().playEffect("ef_hurt.mp3");
 }
 
 void GameSence104::heroGainedLife() {
   audio().playEffect("ef_add.mp3");
-  showLives("game104_life.png");
+  updateLifeLabel("game104_life.png");
 }
 
-void GameSence104::showLives(std::string_view picture) {
+void GameSence104::updateLifeLabel(std::string_view picture) {
   const Placement placement{.scale = 0.8f, .z = kFigureZ, .anchor = kBottomCentre};
   moveUpAndRemovSelf(level()->addSprite(picture, game_->heroPosition(), placement));
   lifeLabel_->setText(int2str(game_->lives()));
@@ -155,9 +155,13 @@ void GameSence104::goldEaten() {
 }
 
 void GameSence104::pointsEarned(int points, Vec2 place) {
+  playAddPointAnimam(place, points);
+  moneyLabel_->setText(int2str(game_->money()));
+}
+
+void GameSence104::playAddPointAnimam(Vec2 place, int points) {
   const Placement placement{.scale = 0.5f, .z = kFigureZ + 1, .anchor = kBottomCentre};
   moveUpAndRemovSelf(level()->addSprite(concat("game104_fen", points, ".png"), place, placement));
-  moneyLabel_->setText(int2str(game_->money()));
 }
 
 void GameSence104::enemyChanged(const Game104Enemy& enemy) {

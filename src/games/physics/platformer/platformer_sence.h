@@ -44,7 +44,8 @@ class GameSence104 : public PhysicsScreen, private Platformer::Listener {
   void bulletFell() override;
 
   /// Lets a picture rise from the hero, and updates the count.
-  void showLives(std::string_view picture);
+  void updateLifeLabel(std::string_view picture);
+  void playAddPointAnimam(Vec2 place, int points);
   void burst(Vec2 place, float scale);
 
   std::unique_ptr<Platformer> game_;

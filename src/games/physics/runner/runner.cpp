@@ -9,6 +9,7 @@ namespace {
 constexpr WorldRules kRules{.gravity = -10, .pixelsPerMetre = 40, .step = 0.0333f};
 constexpr SpeedBand kRun{4, 3.9f, 4.1f};
 constexpr float kJumpSpeed = 8;
+constexpr int kCoinPoints = 100;
 
 /// The numbers of the tiles, which are also the tags of their bodies.
 enum Gid { kLastRoad = 4, kHero, kCoin, kFirstEnemy, kLastEnemy = 10, kFlag = 12 };

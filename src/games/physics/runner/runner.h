@@ -34,8 +34,6 @@ class Runner : public PhysicsWorld {
     bool taken = false;
   };
 
-  static constexpr int kCoinPoints = 100;
-
   /// Null if the map lacks its layer, hero or flag.
   static std::unique_ptr<Runner> create(const TileMap& map, Listener& listener);
   Runner(const TileLayer& layer, Listener& listener);

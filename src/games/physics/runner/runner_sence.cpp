@@ -103,13 +103,19 @@ void GameSence406::coinTaken(std::size_t index) {
   Sprite* const coin = std::exchange(coins_[index], nullptr);
   audio().playEffect("game406_ef_eat.mp3");
   moneyLabel_->setText(int2str(game_->money()));
-  moveUpAndRemovSelf(level()->addSprite("game406_money100.png", coin->position(), {.scale = 0.5f, .z = 3}));
+  playAddPointAnimam(coin->position());
   coin->removeFromParent();
+}
+
+void GameSence406::playAddPointAnimam(Vec2 place) {
+  moveUpAndRemovSelf(level()->addSprite("game406_money100.png", place, {.scale = 0.5f, .z = 3}));
 }
 
 void GameSence406::heroDied() {
   audio().playEffect("game406_ef_die.mp3");
   hero_->setVisible(false);
+  // The unseen body may still slide off the enemy that it met.
+  level()->stopFollowing();
   runAnimOnce(level(), game_->positionOf(game_->hero()), {"o", 4, 0.15f, 1, 2});
 }
 

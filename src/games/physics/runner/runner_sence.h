@@ -29,6 +29,7 @@ class GameSence406 : public PhysicsScreen, private Runner::Listener {
   void coinTaken(std::size_t index) override;
   void heroDied() override;
   void flagPassed() override;
+  void playAddPointAnimam(Vec2 place);
 
   std::unique_ptr<Runner> game_;
   Sprite* hero_ = nullptr;
