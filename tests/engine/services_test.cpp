@@ -68,5 +68,16 @@ TEST(SettingsFile, ADamagedOneIsSetAside) {
   }
 }
 
+TEST(SettingsFile, DamageThatWouldOnlyHinderWritingIsFoundToo) {
+  const TemporaryFolder folder;
+  const std::string path = folder.path() + "/settings.db";
+  Settings(path).setInt("gate", 1);
+  // The last page holds the index of the keys, which reading does not need.
+  std::fstream(path).seekp(-4096, std::ios::end) << std::string(4096, 'x');
+
+  Settings(path).setInt("gate", 2);
+  EXPECT_EQ(Settings(path).getInt("gate"), 2);
+}
+
 }  // namespace
 }  // namespace park

@@ -62,6 +62,13 @@ int Database::execute(std::string_view sql, std::initializer_list<Value> values,
   return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
+int Database::checkIntegrity() {
+  bool sound = true;
+  const int result =
+      execute("PRAGMA integrity_check(1)", {}, [&](const Row& row) { sound = row.begin()->second == "ok"; });
+  return sound ? result : SQLITE_CORRUPT;
+}
+
 bool Database::isDamage(int result) {
   return result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
 }

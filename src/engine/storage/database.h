@@ -28,6 +28,9 @@ class Database {
   int execute(std::string_view sql, std::initializer_list<Value> values = {},
               const std::function<void(const Row&)>& onRow = {});
 
+  /// Reads the whole file, and gives a code of damage if any of it is unsound.
+  int checkIntegrity();
+
   /// Whether a result code says that the file is not, or no longer, a database.
   static bool isDamage(int result);
 

@@ -19,6 +19,8 @@ Settings::~Settings() = default;
 
 int Settings::load(const std::string& path) {
   if (const int result = database_->open(path)) return result;
+  // Damage that reading does not meet would otherwise fail every write, run after run.
+  if (const int result = database_->checkIntegrity(); Database::isDamage(result)) return result;
   // With a write-ahead log a write survives a kill without the frame having to wait for the disk.
   database_->execute("PRAGMA journal_mode = WAL");
   database_->execute("PRAGMA synchronous = NORMAL");
