@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <thread>
 
 namespace park {
 namespace {
@@ -22,14 +21,13 @@ bool hasGpu() {
 }
 
 SDL_Window* createWindow(bool fullscreen) {
-  const Uint32 flags =
-      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   const int width = static_cast<int>(kView.width);
   const int height = static_cast<int>(kView.height);
   SDL_Window* const window =
       SDL_CreateWindow("Puzzle Park", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window) throw SdlError("cannot open a window");
-  SDL_SetWindowMinimumSize(window, width / 2, height / 2);
   return window;
 }
 
@@ -105,23 +103,35 @@ Window::Window(Application& application, bool fullscreen)
       window_(createWindow(fullscreen)),
       renderer_(createRenderer(window_.get())),
       canvas_(*renderer_),
-      nextFrame_(Clock::now()) {}
+      nextFrame_(Clock::now()) {
+  // Only now, because a GPU renderer replaces the system's window with a new one.
+  SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(kView.width / 2),
+                           static_cast<int>(kView.height / 2));
+  SDL_ShowWindow(window_.get());
+}
 
 void Window::runFrame() {
-  SDL_Event event;
   if (!director().isAnimating()) {
-    if (SDL_WaitEvent(&event)) handle(event);
+    if (SDL_Event event; SDL_WaitEvent(&event)) handle(event);
     nextFrame_ = Clock::now();
     return;
   }
 
-  std::this_thread::sleep_until(nextFrame_);
-  while (SDL_PollEvent(&event)) handle(event);
+  takeInputUntilFrame();
   const auto now = Clock::now();
   for (nextFrame_ = std::max(nextFrame_, now - kMostArrears); nextFrame_ <= now; nextFrame_ += kFrame) {
     engine().step();
   }
   draw();
+}
+
+void Window::takeInputUntilFrame() {
+  SDL_Event event;
+  for (auto now = Clock::now(); now < nextFrame_; now = Clock::now()) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(nextFrame_ - now);
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(left.count()))) handle(event);
+  }
+  while (SDL_PollEvent(&event)) handle(event);
 }
 
 void Window::draw() {

@@ -16,7 +16,7 @@ class Window : public Shell {
   /// Throws SdlError if there is no display.
   Window(Application& application, bool fullscreen);
 
-  /// Sleeps until a frame is due, then takes the input, runs the frame and shows it.
+  /// Takes the input until a frame is due, then runs the frame and shows it.
   void runFrame();
 
   void openUrl(const std::string& url) override;
@@ -30,6 +30,8 @@ class Window : public Shell {
     ~Video();
   };
 
+  /// Sleeps, but wakes for each event, so that a tap sounds at once and not with the next frame.
+  void takeInputUntilFrame();
   void handle(const SDL_Event& event);
   void handleMouse(const SDL_Event& event);
   void handleFinger(const SDL_TouchFingerEvent& event);

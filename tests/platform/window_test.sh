@@ -33,6 +33,8 @@ xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 1200 720 win
 
 eventually "accepting the consent dialog is reported" accept
 eventually "the title menu is animated" moves
+xdotool windowunmap --sync "$window" sleep 0.5 windowmap --sync "$window" windowfocus --sync "$window"
+eventually "it goes on after having been minimised" moves
 click 400 105
 eventually "start leads to the catalogue" stands_still
 xdotool key Escape
