@@ -6,6 +6,7 @@
 #include "app/consent.h"
 #include "app/families.h"
 #include "app/game_application.h"
+#include "common/paging.h"
 
 namespace park {
 namespace {
@@ -50,17 +51,17 @@ MenuSence::MenuSence() : Screen("MenuSence") {
 }
 
 void MenuSence::addTitleSprite() {
-  for (int n = 1; n <= std::ssize(titleSprites_); ++n) {
+  for (int n = 1; n <= kTitleLetters; ++n) {
     titleSprites_[n - 1] = addSprite(concat("title_", n, ".png"), percent(static_cast<float>(13 * n - 2), 70),
                                      {.scale = 0.5f, .z = 3});
   }
-  titleMove(0);
+  titleMove(1);
 }
 
-void MenuSence::titleMove(std::size_t letter) {
-  titleSprites_[letter]->run(sequence({thereAndBack(scaleBy(0.5f, 1.2f)), call([this, letter] {
-                                         titleMove((letter + 1) % titleSprites_.size());
-                                       })}));
+void MenuSence::titleMove(int letter) {
+  const int next = wrappedStep(letter, 1, kTitleLetters);
+  titleSprites_[letter - 1]->run(
+      sequence({thereAndBack(scaleBy(0.5f, 1.2f)), call([this, next] { titleMove(next); })}));
 }
 
 void MenuSence::addFirstDialog() {
@@ -186,6 +187,10 @@ void MenuSence::refuse() {
   setState(State::Ending);
   callAndroid(false);
   settings().setInt(kUseCountKey, 0);
+  doDelayExit();
+}
+
+void MenuSence::doDelayExit() {
   // Long enough for the click to be heard.
   run(after(0.2f, [] { director().end(); }));
 }

@@ -14,6 +14,8 @@ class MenuSence : public Screen {
   MenuSence();
 
  private:
+  static constexpr int kTitleLetters = 7;
+
   enum class State { Menu, FirstDialog, SecondDialog, Ending };
 
   struct Dialog {
@@ -23,7 +25,8 @@ class MenuSence : public Screen {
   };
 
   void addTitleSprite();
-  void titleMove(std::size_t letter);
+  /// Swells one letter, counted from 1, and then the next.
+  void titleMove(int letter);
   void addFirstDialog();
   void addSecondDialog();
   void accordAppUseTimeShowYszc();
@@ -38,6 +41,7 @@ class MenuSence : public Screen {
   void toggleMusic();
   void accept();
   void refuse();
+  void doDelayExit();
   void openRequestedFamily();
 
   State state_ = State::Menu;
@@ -50,7 +54,7 @@ class MenuSence : public Screen {
   Sprite* commentSprite_;
   Sprite* yszcShowSprite1_;
   Sprite* yszcShowSprite2_;
-  std::array<Sprite*, 7> titleSprites_{};
+  std::array<Sprite*, kTitleLetters> titleSprites_{};
   Dialog firstDialog_{};
   Dialog secondDialog_{};
   Label* privacyLink_ = nullptr;
