@@ -46,7 +46,7 @@ const ROADS = {
   right: { right: true },
 };
 /** What is seen from each course. */
-const VIEWS = ['meadow', 'town', 'desert', 'candy', 'snow', 'castle'];
+const VIEWS = ['meadow', 'town', 'desert', 'blossom', 'snow', 'castle'];
 const FIRST_PANORAMA_GID = 101;
 const GATE_SIZE = { width: 270, height: 340 };
 

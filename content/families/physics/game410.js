@@ -89,7 +89,8 @@ function addFruit(assets, name, { word, fact }) {
     lettering(word.pinyin, { size: 19, fullLine: true }).at(90, 12),
     lettering(word.chinese, { size: 42 }).at(90, 48),
   );
-  assets.picture(`${name}.png`, word.picture(132).outline(5).boxed(144));
+  // The dark edge keeps a pale fruit visible against the sky.
+  assets.picture(`${name}.png`, word.picture(132).outline(3).outline(4, 'brown').boxed(144));
   assets.picture(`${name}_cn.png`, labelled(chinese, 188, 94, 'yellow'));
   assets.picture(`${name}_en.png`, labelled(word.english, 188, 80, 'blue', { size: 36 }));
   assets.sound(`${name}_cn.mp3`, word.chineseVoice);

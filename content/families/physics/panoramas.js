@@ -9,7 +9,6 @@ import {
   cycle,
   house,
   icon,
-  lollipop,
   mountain,
   palm,
   path,
@@ -30,10 +29,11 @@ function ridge(y, swell, waves, phase) {
   const wave = (x, count) => Math.sin(2 * Math.PI * (phase + (count * x) / WIDTH));
   const top = (x) => y + swell * (wave(x, waves) + 0.35 * wave(x, 2 * waves + 1));
   const crest = times(WIDTH / 10 + 1, (i) => [10 * i, top(10 * i)]);
+  const lowestUnder = (x, width) => Math.max(top(x - width / 2), top(x), top(x + width / 2));
   return {
     fill: (colours) => polygon([...crest, [WIDTH, HEIGHT], [0, HEIGHT]], colours),
     /** Each thing is [x, drawing]. */
-    stand: (things) => things.map(([x, thing]) => thing.on(x, top(x) + 12)),
+    stand: (things) => things.map(([x, thing]) => thing.on(x, lowestUnder(x, thing.width) + 6)),
   };
 }
 
@@ -107,15 +107,15 @@ const VIEWS = {
     ],
     near: [[780, icon('circus-tent', 84)], ...spread([60, 330, 550, 1010, 1210], () => tree(60))],
   }),
-  candy: () => ({
+  blossom: () => ({
     hills: [['#ffc4de', '#ffe0ee'], ['#c9b0f5', '#e6d9fc']], // prettier-ignore
     far: [
       [660, rainbow(260)],
-      ...spread([120, 340, 980, 1200], (i) => lollipop(cycle([120, 96], i), cycle(BRIGHT, 2 * i))),
+      ...spread([170, 360, 960, 1150], (i) =>
+        mountain(cycle([270, 210], i), cycle([140, 110], i), '#e59ad0'),
+      ),
     ],
-    near: spread([230, 500, 840, 1100], (i) =>
-      icon(['cupcake', 'soft-ice-cream', 'shortcake', 'doughnut'][i], 70),
-    ),
+    near: spread([80, 260, 470, 540, 830, 1060, 1240], (i) => tree(cycle([72, 56], i), '#ff9ec7')),
   }),
 };
 
