@@ -9,6 +9,7 @@ namespace {
 
 /// The finger goes down and up only on this beat, which is a quarter of a bounce.
 constexpr int kTicksPerBeat = 8;
+constexpr int kMarginTicks = 3;
 constexpr float kPixelsPerTick = 2;
 constexpr float kTicksPerStar = 2000;
 /// A moving road further above or below the ball than this has no bearing on the next move.
@@ -22,6 +23,7 @@ class BouncingBallTrial : public Trial, private BallCourse::Listener {
   bool isPlayable() const override { return game_ != nullptr; }
   PhysicsWorld& world() override { return *game_; }
   bool awaitsMove() const override { return launchTick_ == game_->ticks(); }
+  int margin() const override { return kMarginTicks; }
 
   void apply(const Input& input) override {
     if (input.gesture == Gesture::Lift) return game_->release();
@@ -31,7 +33,7 @@ class BouncingBallTrial : public Trial, private BallCourse::Listener {
   std::vector<Move> moves() const override {
     std::vector<Move> moves;
     for (const char* side : {"right", "left"}) {
-      for (const int beats : {12, 4, 6, 2, 1}) moves.push_back(hold(side, 0, beats));
+      for (const int beats : {12, 4, 5, 6, 7, 3, 2, 1}) moves.push_back(hold(side, 0, beats));
       for (const int beats : {2, 4}) moves.push_back(hold(side, 2, beats));
     }
     moves.push_back({});

@@ -117,9 +117,9 @@ std::optional<InputScript> search(const TrialMaker& start, int moveLimit) {
 
     Attempt attempt = branch.parent->followedBy(branch.move);
     playOut(*trial, attempt);
-    if (hasWon(*trial)) return attempt.script;
-    leadsOn = isLive(*trial) && !seen.contains(trial->situation()) &&
-              isForgiving(start, *branch.parent, branch.move, *trial);
+    const bool isProgress = hasWon(*trial) || (isLive(*trial) && !seen.contains(trial->situation()));
+    leadsOn = isProgress && isForgiving(start, *branch.parent, branch.move, *trial);
+    if (leadsOn && hasWon(*trial)) return attempt.script;
     attempt.ticks = trial->world().ticks();
     reached = std::make_shared<const Attempt>(std::move(attempt));
   }

@@ -160,7 +160,7 @@ export const levels = [
   },
   // A valley between two slopes of big fish.
   {
-    target: 360,
+    target: 340,
     hero: [25, 8],
     shoals: [
       ring(1, 16, [25, 8], 3),
@@ -178,7 +178,7 @@ export const levels = [
   },
   // The open ocean, with a shark on three sides.
   {
-    target: 450,
+    target: 390,
     hero: [25, 19],
     shoals: [
       ring(1, 16, [25, 19], 2),
