@@ -5,7 +5,6 @@ import {
   balloon,
   canvas,
   card,
-  circle,
   cycle,
   framed,
   grid,
@@ -30,6 +29,9 @@ import { FOX, JUMPING, figure } from '../families/figures.js';
 import { creatureFrames } from '../families/physics/creatures.js';
 import { coin } from '../families/physics/pieces.js';
 import { LANDS, ground } from '../families/physics/terrain.js';
+import { ENEMIES, HERO, portrait } from '../families/physics/big_fish/pictures.js';
+import { hero as bouncer, spring, turf } from '../families/physics/bouncing_ball/pictures.js';
+import { hamster, home, piecePicture } from '../families/physics/remove_blocks/pictures.js';
 
 // Four cards fill the window. Their pictures are drawn on a sheet of PICTURE's size.
 const CARD = { width: 292, height: 440, fill: true };
@@ -46,7 +48,7 @@ const GAMES = [
   ['弹跳小球', 'teal', 'mountains', bouncingBall],
   ['圆环叠塔', 'pink', 'desert', ringTower],
   ['大鱼吃小鱼', 'blue', 'sea', bigEatsSmall],
-  ['拆方块', 'yellow', 'snow', blockStack],
+  ['拆方块', 'yellow', 'autumn', blockStack],
   ['小狐狸冒险', 'green', 'meadow', platformer],
   ['连线成环', 'purple', 'space', lineLoop],
   ['推推方块', 'red', 'beach', shiftingBlocks],
@@ -120,21 +122,14 @@ function polyominoes() {
   ];
 }
 
-function ledge(width) {
-  return rect(width, 34, ['#c98a4d', 'brown'], { radius: 10 }).with(
-    rect(width, 15, ['#a8e566', 'green'], { radius: 7 }).from(0, 0),
-  );
-}
-
 function bouncingBall() {
-  const eye = circle(20, 'white').with(circle(10, 'black').at(12, 10));
-  const face = ball(84, 'red').with(eye.at(38, 36), eye.at(61, 36), line('M36 57Q49 69 62 57', 'ink', 4));
+  const blocks = (...drawings) => row(drawings, { gap: 0 }).scale(0.75);
   return [
-    line('M44 262Q54 90 130 104T206 196', 'orange', 7, { dash: [1, 14] }),
-    ledge(112).at(60, 284),
-    ledge(96).at(196, 226),
-    face.at(112, 112),
-    star(54).at(200, 176),
+    line('M72 250Q74 90 130 104T206 196', 'orange', 7, { dash: [1, 14] }),
+    blocks(turf(), spring()).at(56, 284),
+    blocks(turf(), turf()).at(194, 236),
+    bouncer().fit(88).rotate(12).at(112, 104),
+    star(58).at(200, 176),
   ];
 }
 
@@ -154,20 +149,20 @@ function ringTower() {
 
 function bigEatsSmall() {
   return [
-    icon('shark', 176).at(150, 118),
-    icon('tropical-fish', 78).at(84, 226),
-    icon('fish', 48).at(176, 250),
+    portrait(ENEMIES.at(-1)).fit(160).flip().at(150, 66),
+    portrait(HERO).fit(140).at(86, 186),
+    [[192, 190], [216, 148], [208, 238]].map((place) => portrait(ENEMIES[0]).at(...place)), // prettier-ignore
   ];
 }
 
 function blockStack() {
+  const piece = (kind, width, height) => piecePicture({ kind, width, height });
   return [
-    ledge(200).on(MIDDLE, 312),
-    [76, 172].map((x) => plate(58, 60, 'orange').on(x, 280)),
-    plate(190, 36, 'brown').on(MIDDLE, 223),
-    plate(62, 62, 'blue').on(MIDDLE, 190),
-    star(84).on(MIDDLE, 131),
-    icon('backhand-index-pointing-up', 76).rotate(-30).at(196, 284),
+    [52, 196].map((x) => piece('staticbox', 40, 120).on(x, 322)),
+    home().fit(90).on(MIDDLE, 318),
+    piece('delbox', 190, 44).at(MIDDLE, 156),
+    hamster({ awake: true }).fit(108).on(MIDDLE, 134),
+    icon('backhand-index-pointing-up', 70).rotate(-30).at(196, 186),
   ];
 }
 

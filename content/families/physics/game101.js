@@ -1,10 +1,12 @@
 // The bouncing ball.
 import {
   canvas,
+  circle,
   cloud,
   gateIcon,
   icon,
   lettering,
+  line,
   lockedGateIcon,
   mountain,
   panel,
@@ -15,6 +17,7 @@ import {
   scenery,
   sparkleFrames,
   star,
+  symbol,
   times,
   titleBanner,
 } from '../../kit/draw.js';
@@ -56,8 +59,8 @@ function sky() {
   const drifting = [
     [230, 90, 130],
     [560, 60, 100],
-    [690, 170, 120],
-    [70, 200, 90],
+    [520, 190, 110],
+    [270, 230, 90],
   ].map(([x, y, width], shape) => cloud(width, { shape }).opacity(0.6).at(x, y));
   const bank = times(6, (i) =>
     cloud(230, { shape: i })
@@ -65,6 +68,20 @@ function sky() {
       .on(i * 160, 500 + (i % 2) * 14),
   );
   return rect(800, 480, ['#7cc8ff', '#c9ecff', '#fff3dc']).with(peaks, drifting, bank).rounded(0);
+}
+
+/** Shows, behind every level, that each half of the view steers the ball its way. */
+function steeringSigns() {
+  const sign = (direction) =>
+    circle(116, 'white', { opacity: 0.55 }).with(
+      symbol(direction, 64, '#5aa9ea').at(58, 50),
+      icon('backhand-index-pointing-up', 40).silhouette('white').outline(2, '#5aa9ea').at(62, 90),
+    );
+  return [
+    line('M400 20V460', 'white', 5, { dash: [1, 16], opacity: 0.7 }),
+    sign('back').opacity(0.7).at(96, 170),
+    sign('forward').opacity(0.7).at(704, 170),
+  ];
 }
 
 function hint() {
@@ -82,10 +99,9 @@ function hint() {
 }
 
 function gateList(assets) {
-  const background = scenery('mountains', { seed: 101, horizon: 0.74, props: [] }).with(
+  const background = scenery('mountains', { seed: 1012, horizon: 0.74, props: [] }).with(
     titleBanner('弹跳小球', 'red'),
-    hero().fit(48).rotate(-15).at(212, 48),
-    star(50).rotate(12).at(588, 48),
+    hero().fit(52).rotate(-15).at(194, 48),
   );
   const size = { width: 112, height: 104 };
   const ornament = row([star(17), hero().fit(21), star(17)], { gap: 3 });
@@ -98,7 +114,7 @@ function gateList(assets) {
 export default function (assets) {
   gateList(assets);
   assets.sound('bgmusic_game101.mp3', music('bubbles'));
-  assets.picture('game101_gamebg.png', sky());
+  assets.picture('game101_gamebg.png', sky().with(steeringSigns()));
   assets.picture('game101_msg_tishi.png', hint());
   for (const [name, drawing] of Object.values(THINGS)) assets.picture(`game101_${name}.png`, drawing);
   for (const n of range(1, 3)) assets.picture(`game101_move_road${n}.png`, ferry(n + 1));

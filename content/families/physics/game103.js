@@ -2,7 +2,6 @@
 import {
   canvas,
   circle,
-  coral,
   curve,
   icon,
   labelled,
@@ -11,13 +10,9 @@ import {
   panel,
   puffFrames,
   range,
-  rock,
   roundButton,
   row,
   scenery,
-  seaweed,
-  seededRandom,
-  soapBubble,
   star,
   times,
   titleBanner,
@@ -26,6 +21,7 @@ import { music } from '../../kit/sound/index.js';
 import { tileMap, tileset } from '../../kit/tilemap.js';
 import { POINTS, SIZE, levels } from './big_fish/levels.js';
 import { ENEMIES, HERO, pickup, portrait, swimFrames, vanishFrames } from './big_fish/pictures.js';
+import { sea } from './big_fish/sea.js';
 
 const TILE = 40;
 const TILESET = 'game103_tiles.png';
@@ -73,21 +69,6 @@ function levelMap({ target, hero: [column, row], shoals }) {
   });
 }
 
-function sea() {
-  const random = seededRandom(103);
-  const growths = [seaweed(150), coral(90), rock(90), seaweed(110, '#5fd06a'), coral(70, '#ffb347')];
-  const bed = times(22, (i) => random.pick(growths).on(45 + i * 91, random.between(950, 995)));
-  const finds = ['spiral-shell', 'anchor', 'oyster', 'amphora', 'gem-stone'].map((name, i) =>
-    icon(name, 56).on(180 + i * 410, 990),
-  );
-  // Bubbles all through the open water show the child that the view is moving.
-  const bubbles = times(90, () =>
-    soapBubble(random.between(8, 22)).opacity(0.6).at(random.between(0, 2000), random.between(60, 880)),
-  );
-  const water = scenery('sea', { seed: 103, width: 2000, height: 1000, horizon: 0.92, props: [] });
-  return water.with(bubbles, bed, finds);
-}
-
 /** The target, and a picture of the rule: eat these, keep away from that. */
 function message({ target, shoals }) {
   const biggest = Math.max(...shoals.flat().map(({ kind }) => kind));
@@ -115,13 +96,13 @@ function gateList(assets) {
   const numbers = GATE_PLACES.map(([x, y], i) =>
     labelled(i + 1, 32, 26, 'navy', { size: 19 }).at(x - 37, y - 24),
   );
-  const background = scenery('sea', { seed: 1030, horizon: 0.86, props: ['crab', 'spiral-shell'] }).with(
+  const background = scenery('sea', { seed: 1030, horizon: 0.86, props: [] }).with(
     line(trail, 'white', 20, { opacity: 0.35 }),
     line(trail, '#fff3b0', 7, { dash: [1, 14] }),
     numbers,
     titleBanner('大鱼吃小鱼', 'blue'),
     portrait(HERO).fit(80).at(182, 52),
-    portrait(ENEMIES[5]).fit(120).flip().at(715, 340),
+    portrait(ENEMIES[5]).fit(120).flip().at(650, 335),
   );
   assets.sound('bgmusic_game103_gate.mp3', music('seaside'));
   assets.picture('game103_gatebg.png', background);

@@ -8,6 +8,7 @@ import {
   path,
   plate,
   range,
+  rect,
   roundButton,
   row,
   scenery,
@@ -26,7 +27,7 @@ import {
   worm,
 } from './garden/gardener.js';
 import { LANDMARKS, TILESET, gardenMap, tileSheet } from './garden/grounds.js';
-import { GROWTH_FRAMES, PLANTS, growthFrame } from './garden/plants.js';
+import { GROWTH_FRAMES, PLANTS, growthFrame, plantInBed } from './garden/plants.js';
 
 const DIRECTION_SIGNS = { left: 'back', right: 'forward', up: 'up', down: 'down' };
 
@@ -37,7 +38,16 @@ const REQUESTS = [
   ['哎呀，有虫子，快帮我捉住它！', '小虫在咬我，快来捉虫吧！', '好痒呀，请帮我把虫子捉走吧！'],
 ];
 
-const READINGS = { 种子: 'zhǒng zi', 瓜子: 'guā zǐ', 藏: 'cáng', 干: 'gān', 熟: 'shú', 杂草: 'zá cǎo' };
+const READINGS = {
+  虫子: 'chóng zi',
+  桃子: 'táo zi',
+  种子: 'zhǒng zi',
+  瓜子: 'guā zǐ',
+  藏: 'cáng',
+  干: 'gān',
+  熟: 'shú',
+  杂草: 'zá cǎo',
+};
 
 const say = (text, readings) => mandarin(text, { pinyin: { ...READINGS, ...readings } });
 
@@ -63,13 +73,21 @@ function careButton(sign, caption, colour) {
   return labelled(content, 150, 176, colour);
 }
 
+/** Dark and matt in the middle, where the game writes the word in thin white letters. */
+function wordCard() {
+  return plate(230, 84, 'purple').with(
+    rect(208, 58, '#45208f', { radius: 16 }).at(115, 40),
+    symbol('speaker', 24).at(31, 40),
+  );
+}
+
 function carePanel(assets) {
   assets.picture('game402_game_infobg.png', panelBackdrop());
   assets.picture('game402_gmbtn_close.png', roundButton('close', 'red'));
   assets.picture('game402_gmbtn_water.png', careButton(wateringCan(), '浇水', 'blue'));
   assets.picture('game402_gmbtn_grass.png', careButton(weed(), '拔草', 'green'));
   assets.picture('game402_gmbtn_worm.png', careButton(worm(1), '捉虫', 'orange'));
-  assets.picture('game402_objbtn_bg.png', plate(250, 84, '#7a45d0').with(symbol('speaker', 28).at(30, 40)));
+  assets.picture('game402_objbtn_bg.png', wordCard());
   assets.picture('game402_grass.png', weed());
   assets.picture('game402_anim_chong.png', row([worm(0), worm(1)], { gap: 0 }));
   assets.picture('game402_anim_jiaoshui.png', wateringSheet());
@@ -91,7 +109,7 @@ function sounds(assets) {
 function plant(assets, description, id) {
   const frames = range(1, GROWTH_FRAMES).map((frame) => growthFrame(description, frame));
   assets.frames(`game402_obj${id}_`, frames);
-  assets.picture(`game402_${description.name}.png`, frames.at(-1));
+  assets.picture(`game402_${description.name}.png`, plantInBed(description));
 
   const { chinese, english, pinyin, chineseVoice, englishVoice } = word(description.name);
   assets.text(`game402_objcn_${id}`, chinese);
@@ -109,7 +127,7 @@ export default function (assets) {
     assets.picture(`game402_game_btn_${direction}.png`, roundButton(sign, 'blue', 112));
   }
   for (const { creature } of Object.values(LANDMARKS)) {
-    assets.picture(`game402_${creature}.png`, icon(creature, 100));
+    assets.picture(`game402_${creature}.png`, icon(creature, 120).outline(5));
   }
   carePanel(assets);
   sounds(assets);

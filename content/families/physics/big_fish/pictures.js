@@ -23,7 +23,10 @@ const spots = (colour) =>
     [41, 55],
   ].map(([x, y]) => circle(8, colour).at(x, y));
 
-/** `girth` is the body's height in a drawing of 100 x 100. */
+/**
+ * `girth` is the body's height in a drawing of 100 x 100. At each of its five scales the hero must look larger
+ * than the fish that it can eat and smaller than the next, which leaves its size no room.
+ */
 export const HERO = {
   size: [116, 95],
   frames: 3,
@@ -35,7 +38,7 @@ export const HERO = {
 
 /** By kind, from kind 1. */
 export const ENEMIES = [
-  { size: [40, 40], frames: 2, colour: '#ffd91f', girth: 56, marks: [] },
+  { size: [40, 40], frames: 2, colour: '#ffd91f', girth: 70, marks: [] },
   { size: [40, 40], frames: 4, colour: 'pink', girth: 76, marks: spots('#ffe0ee'), spiny: true },
   { size: [56, 56], frames: 3, colour: '#62cc35', girth: 72, marks: stripes('#f4ff9c', 28, 43, 58) },
   { size: [75, 75], frames: 2, colour: 'purple', girth: 74, marks: spots('#ffe580'), toothy: true },
@@ -113,7 +116,9 @@ function shark(beat) {
 export function swimFrames(fish) {
   return times(fish.frames, (i) => {
     const beat = Math.cos((2 * Math.PI * i) / fish.frames + 0.6);
-    return (fish.shark ? shark(beat) : roundFish(fish, beat)).stretch(...fish.size);
+    const drawing = fish.shark ? shark(beat) : roundFish(fish, beat).trim();
+    // A pale rim lifts it off the water.
+    return drawing.outline(fish.crowned ? 4 : 2).stretch(...fish.size);
   });
 }
 

@@ -109,10 +109,15 @@ export function fire(phase) {
   );
 }
 
+/** It is shown at a quarter of its size, so it has a strong colour and few, large features. */
 export function hero() {
-  const skin = radial(['#ff8a70', '#ec2d1c'], { x: 0.35, y: 0.28, radius: 0.65 });
-  return circle(CELL, skin, { stroke: '#7d140c', strokeWidth: 5 }).with(
-    [22, 42].map((x) => [ellipse(17, 20, 'white').at(x, 27), circle(10, 'black').at(x, 28)]),
-    line('M23 44Q32 52 41 44', '#5c0d07', 4),
+  const skin = radial(['#ff6a4d', '#f01408'], { x: 0.35, y: 0.28, radius: 0.65 });
+  return circle(CELL, skin, { stroke: '#6b0a04', strokeWidth: 4 }).with(
+    [21, 43].map((x) => [
+      ellipse(19, 22, 'white').at(x, 27),
+      ellipse(12, 14, 'black').at(x, 28),
+      circle(4, 'white').at(x - 2, 25),
+    ]),
+    path('M22 44H42Q40 55 32 55T22 44Z', '#5c0d07'),
   );
 }

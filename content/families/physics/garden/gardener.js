@@ -2,33 +2,38 @@
 import { canvas, circle, ellipse, grassTuft, icon, line, path, rect, row, times } from '../../../kit/draw.js';
 
 const SKIN = '#ffd9b0';
+const HAIR = '#5a3714';
 
-/** `facing` is 'down', 'left' or 'up'; `stride` is -1, 0 or 1. */
+/**
+ * `facing` is 'down', 'left' or 'up'; `stride` is -1, 0 or 1. A frame is only 34 pixels, so he fills it, is
+ * mostly head, and wears colours that neither lawn nor path has.
+ */
 function gardener(facing, stride) {
   const sideways = facing === 'left';
+  const edge = { stroke: '#4a2410', strokeWidth: 1.2 };
   const boot = (side) =>
-    rect(6, 6, '#68401d', { radius: 2.5 }).at(
-      17 + side * (sideways ? 1 + 4 * stride : 3.5),
-      30.5 + (sideways ? 0 : Math.min(0, 2 * side * stride)),
+    rect(8, 6, '#68401d', { radius: 2.5, ...edge }).at(
+      17 + side * (sideways ? 1 + 5 * stride : 4.5),
+      31 + (sideways ? 0 : Math.min(0, 2 * side * stride)),
     );
   const hand = (side) =>
-    circle(5, SKIN, { stroke: '#b9743f', strokeWidth: 0.8 }).at(
-      ...(sideways ? [17 - 4 * stride, 25] : [17 + side * 8.5, 24 - 1.5 * side * stride]),
+    circle(6, SKIN, edge).at(
+      ...(sideways ? [17 - 5 * stride, 27] : [17 + side * 11, 26 - 1.5 * side * stride]),
     );
-  const eyes = { down: [13.5, 20.5], left: [12], up: [] }[facing];
+  const eyes = { down: [12, 22], left: [10], up: [] }[facing];
   return canvas(
     34,
     34,
     [-1, 1].map(boot),
-    rect(sideways ? 11 : 14, 11, '#e8402f', { radius: 4, stroke: '#8f1d14', strokeWidth: 1 }).at(17, 24),
+    rect(sideways ? 15 : 19, 11, '#1c74e0', { radius: 4, ...edge }).at(17, 26),
     [-1, 1].map(hand),
-    ellipse(18, 15, facing === 'up' ? '#5a3714' : SKIN, { stroke: '#8a5528', strokeWidth: 1 }).at(17, 14),
-    sideways && ellipse(7, 10, '#5a3714').at(22.5, 14),
-    eyes.map((x) => ellipse(2.4, 3.2, '#22242b').at(x, 15)),
-    facing === 'down' && line('M15 18q2 1.6 4 0', '#ad2b20', 1),
-    ellipse(28, 7, '#ffd75e', { stroke: '#a8690a', strokeWidth: 1 }).at(17, 8.5),
-    path('M10 8Q10 1 17 1Q24 1 24 8Z', '#ffe580', { stroke: '#a8690a', strokeWidth: 1 }),
-    line('M10.5 7H23.5', '#2e9be8', 1.8),
+    ellipse(25, 19, facing === 'up' ? HAIR : SKIN, edge).at(17, 15.5),
+    sideways && ellipse(9, 13, HAIR).at(24.5, 15),
+    eyes.map((x) => ellipse(3.4, 4.4, '#22242b').at(x, 16)),
+    facing === 'down' && line('M14.5 20.5q2.5 2 5 0', '#ad2b20', 1.3),
+    ellipse(33, 8, '#f4402f', edge).at(17, 8.5),
+    path('M8 8Q8 0.8 17 0.8T26 8Z', '#ff6a52', edge),
+    line('M9.5 7H24.5', 'white', 1.8),
   );
 }
 
@@ -60,7 +65,7 @@ export function wateringCan() {
   );
 }
 
-export const weed = () => grassTuft(40, '#8a9a2b').outline(2, '#4a5514');
+export const weed = () => grassTuft(46, '#8a9a2b').outline(2, '#4a5514');
 
 /** `hump` from 0 to 1 arches its back. */
 export function worm(hump = 0) {

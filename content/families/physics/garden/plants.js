@@ -10,92 +10,18 @@ import {
   rect,
   sparkle,
   times,
-  tree,
 } from '../../../kit/draw.js';
 import { word } from '../../../words/index.js';
+import { HABITS, sprout } from './habits.js';
 
 export const GROWTH_FRAMES = 13;
 
-const SIZE = 280;
+// A frame is as large as the care panel allows, and its ground lies where the game roots the weed.
+const SIZE = 400;
 const MIDDLE = SIZE / 2;
-const GROUND = 256;
-const STEM = '#3f9f34';
-
-// A habit draws a plant standing on (0, 0), given the picture of its crop at its present ripeness.
-
-function leaf(length, x, y, degrees) {
-  const blade = canvas(
-    40,
-    100,
-    path('M20 99Q-14 52 20 1Q54 52 20 99Z', ['#8fdc55', '#45a832'], { stroke: '#2d7a1c', strokeWidth: 2.5 }),
-    line('M20 95V25', '#2d7a1c', 2),
-  );
-  return blade.fit(length).on(x, y).turned(degrees, x, y);
-}
-
-function leafyStem(height, pairs, length, spread = 58) {
-  const leaves = times(pairs, (i) =>
-    [-spread, spread].map((degrees) => leaf(length - i * 6, 0, -10 - (i * height) / (pairs + 0.4), degrees)),
-  );
-  return [line(`M0 0V${-height}`, STEM, 7), leaves];
-}
-
-const scattered = (crop, size, places) => places.map(([x, y]) => crop(size).at(x, y));
-
-const HABITS = {
-  flower: (crop) => [leafyStem(165, 2, 72), leaf(34, 0, -158, 0), crop(104).at(0, -178)],
-  stalk: (crop) => [
-    leafyStem(200, 4, 100, 42),
-    scattered(crop, 78, [
-      [34, -140],
-      [30, -76],
-    ]),
-  ],
-  bush: (crop) => [
-    leafyStem(150, 4, 92),
-    leaf(56, 0, -140, 0),
-    scattered(crop, 54, [
-      [-48, -56],
-      [46, -70],
-      [-30, -124],
-      [28, -138],
-    ]),
-  ],
-  tree: (crop) => [
-    tree(236).on(0, 4),
-    scattered(crop, 42, [
-      [-54, -122],
-      [0, -108],
-      [54, -126],
-      [-28, -174],
-      [26, -180],
-    ]),
-  ],
-  root: (crop) => [
-    [-44, -22, 22, 44, 0].map((degrees) => leaf(125, 0, 0, degrees)),
-    [-68, 68, 0].map((x) => crop(x === 0 ? 160 : 125).on(x, 8)),
-  ],
-  creeper: (crop) => [
-    line('M-105-8Q-50-60 0-4Q50-60 105-8M0 0V-60', STEM, 6),
-    [-92, -50, 50, 92].map((x) => leaf(70, x, -20, x / 3)),
-    [-35, 35, 0].map((degrees) => leaf(80, 0, -45, degrees)),
-    scattered(crop, 92, [
-      [-54, -36],
-      [58, -36],
-    ]),
-  ],
-  climber: (crop) => [
-    line('M-80 0V-205M80 0V-205M-98-185H98', '#b98248', 9),
-    line('M0 0Q-22-50 0-95T0-185M-90-180Q-45-205 0-185T90-188', STEM, 7),
-    line('M-46-192V-144M46-180V-138', STEM, 3),
-    [-80, -42, 0, 42, 80].map((x) => leaf(54, x, -180, x / 2)),
-    [-60, 60].map((degrees) => leaf(56, -6, -60, degrees)),
-    scattered(crop, 68, [
-      [-46, -140],
-      [46, -134],
-    ]),
-  ],
-};
+const GROUND = 316;
+/** The box in which a habit draws its plant. */
+const PLOT = { width: 256, height: 246 };
 
 function rose() {
   const petals = times(6, (i) =>
@@ -135,12 +61,9 @@ function cucumber() {
 
 /** Only its shoulders stand out of the soil. */
 function carrot() {
-  const tops = [-28, 28, 0].map((degrees) => leaf(52, 30, 54, degrees));
-  const root = path('M10 62Q10 48 30 48T50 62L42 108H18Z', ['#ffa53d', '#f57a14'], {
-    stroke: '#b85508',
-    strokeWidth: 2,
-  });
-  return canvas(60, 110, tops, root, line('M14 70h14M32 82h13M18 94h11', '#b85508', 2));
+  const edge = { stroke: '#b85508', strokeWidth: 2 };
+  const root = path('M1 15Q1 1 21 1T41 15L33 61H9Z', ['#ffa53d', '#f57a14'], edge);
+  return canvas(42, 62, root, line('M5 23h14M23 35h13M9 47h11', '#b85508', 2));
 }
 
 function watermelon() {
@@ -149,73 +72,87 @@ function watermelon() {
 }
 
 /**
- * A plant's id is its place in this list, from 1. `name` is its word; `crop` draws the flower or fruit
+ * A plant's id is its place in this list, from 1. `name` is its word and its habit; `crop` draws the flower or fruit
  * where the word's picture would not suit a living plant.
  * The game roots the weed higher for the ids 5, 7 and 10, so those stand in a `pot` of that height.
  */
 export const PLANTS = [
-  { name: 'sunflower', habit: 'flower', crop: sunflower, fact: '向日葵喜欢太阳，它的种子就是瓜子。' },
-  { name: 'carrot', habit: 'root', crop: carrot, fact: '胡萝卜藏在泥土里，小兔子很爱吃。' },
-  { name: 'tomato', habit: 'bush', fact: '西红柿又红又圆，也叫番茄。' },
-  { name: 'apple', habit: 'tree', fact: '秋天到了，苹果又脆又甜。' },
-  { name: 'strawberry', habit: 'bush', pot: 62, fact: '草莓穿着红衣服，身上有许多小点。' },
-  { name: 'corn', habit: 'stalk', fact: '玉米个子高，玉米粒是金黄色的。' },
-  { name: 'tulip', habit: 'flower', crop: tulip, pot: 48, fact: '郁金香在春天开花，像一个小杯子。' },
-  { name: 'watermelon', habit: 'creeper', crop: watermelon, fact: '西瓜绿皮红心，夏天吃最解渴。' },
-  { name: 'grapes', habit: 'climber', fact: '葡萄爬上架，果实一串又一串。' },
-  { name: 'rose', habit: 'flower', crop: rose, pot: 24, fact: '玫瑰花很香，小心它身上的刺。' },
-  { name: 'eggplant', habit: 'bush', fact: '茄子开紫花，穿紫衣。' },
-  { name: 'peach', habit: 'tree', fact: '桃树春天开花，夏天桃子就熟了。' },
-  { name: 'chili', habit: 'bush', fact: '辣椒小时候是绿的，熟了就变红。' },
-  { name: 'cucumber', habit: 'climber', crop: cucumber, fact: '黄瓜开黄花，吃起来又脆又香。' },
-  { name: 'pear', habit: 'tree', fact: '梨花雪白，梨又甜又多汁。' },
-  { name: 'cherry', habit: 'tree', fact: '樱桃小小的，像红色的宝石。' },
+  { name: 'sunflower', crop: sunflower, fact: '向日葵喜欢太阳，它的种子就是瓜子。' },
+  { name: 'carrot', crop: carrot, fact: '胡萝卜藏在泥土里，小兔子很爱吃。' },
+  { name: 'tomato', fact: '西红柿又红又圆，也叫番茄。' },
+  { name: 'apple', fact: '秋天到了，苹果又脆又甜。' },
+  { name: 'strawberry', pot: 62, fact: '草莓穿着红衣服，身上有许多小点。' },
+  { name: 'corn', fact: '玉米个子高，玉米粒是金黄色的。' },
+  { name: 'tulip', crop: tulip, pot: 48, fact: '郁金香在春天开花，像一个小杯子。' },
+  { name: 'watermelon', crop: watermelon, fact: '西瓜绿皮红心，夏天吃最解渴。' },
+  { name: 'grapes', fact: '葡萄爬上架，果实一串又一串。' },
+  { name: 'rose', crop: rose, pot: 24, fact: '玫瑰花很香，小心它身上的刺。' },
+  { name: 'eggplant', fact: '茄子开紫花，穿紫衣。' },
+  { name: 'peach', fact: '桃树春天开花，夏天桃子就熟了。' },
+  { name: 'chili', fact: '辣椒小时候是绿的，熟了就变红。' },
+  { name: 'cucumber', crop: cucumber, fact: '黄瓜开黄花，吃起来又脆又香。' },
+  { name: 'pear', fact: '梨花雪白，梨又甜又多汁。' },
+  { name: 'cherry', fact: '樱桃小小的，像红色的宝石。' },
 ];
 
+/** Of the plants that flower before they bear fruit. */
 const BLOSSOMS = {
   tomato: 'yellow',
+  apple: 'white',
+  strawberry: 'white',
   watermelon: 'yellow',
-  cucumber: 'yellow',
   eggplant: 'purple',
   peach: 'pink',
+  chili: 'white',
+  cucumber: 'yellow',
+  pear: 'white',
+  cherry: 'pink',
 };
 
 /** The crop in frame 9 to 13: a blossom first, where one is seen, then ever larger and riper. */
 function cropAt(plant, frame) {
-  const ripeness = (frame - 9) / 4;
-  const blossoms = !['flower', 'root', 'stalk'].includes(plant.habit);
-  const ripe = plant.crop?.() ?? word(plant.name).picture();
   if (frame < 9) return () => canvas(1, 1);
-  if (frame === 9 && blossoms) return () => flowerHead(26, BLOSSOMS[plant.name] ?? 'white');
+  if (frame === 9 && BLOSSOMS[plant.name]) return () => flowerHead(30, BLOSSOMS[plant.name]);
+  const ripeness = (frame - 9) / 4;
+  const ripe = plant.crop?.() ?? word(plant.name).picture();
   return (size) =>
     ripe.fit(size * (0.35 + 0.65 * ripeness)).tint('#b5e655', Math.max(0, 0.9 - 1.3 * ripeness));
 }
 
 function soil(pot) {
   const earth = ['#a96d38', '#68401d'];
-  if (!pot) return path(`M14 ${GROUND + 20}Q${MIDDLE} ${GROUND - 44} ${SIZE - 14} ${GROUND + 20}Z`, earth);
+  if (!pot) return path(`M30 ${GROUND + 22}q170-72 340 0q-170 26-340 0Z`, earth);
   const rim = GROUND - pot;
   const clay = [['#f59a62', '#d4622e'], { stroke: '#8f3a14' }];
   return [
-    ellipse(150, 22, earth).at(MIDDLE, rim),
-    path(`M68 ${rim + 10}H212L198 ${GROUND + 20}H82Z`, ...clay),
-    rect(164, 18, clay[0], { ...clay[1], radius: 6 }).at(MIDDLE, rim + 10),
+    ellipse(170, 22, earth).at(MIDDLE, rim),
+    path(`M118 ${rim + 10}H282L266 ${GROUND + 34}H134Z`, ...clay),
+    rect(184, 18, clay[0], { ...clay[1], radius: 6 }).at(MIDDLE, rim + 10),
   ];
 }
+
+function standing(layers) {
+  return canvas(PLOT.width, PLOT.height, canvas(1, 1, layers).from(PLOT.width / 2, PLOT.height));
+}
+
+const grown = (plant, frame) => standing(HABITS[plant.name](cropAt(plant, frame)));
 
 /** Frames 1 to 4 show the sprout, 5 to 8 the plant shooting up, and 9 to 13 its flowers and fruit. */
 export function growthFrame(plant, frame) {
   const { pot = 0 } = plant;
   const foot = GROUND - pot;
-  const sprout = [line('M0 0V-40', STEM, 6), leaf(44, 0, -36, -55), leaf(44, 0, -36, 55)];
-  const shoot = frame <= 4 ? sprout : HABITS[plant.habit](cropAt(plant, frame));
-  const room = foot / GROUND;
-  const scale = frame <= 4 ? 0.5 + 0.16 * frame : room * Math.min(1, 0.5 + 0.14 * (frame - 5));
-  const standing = canvas(SIZE, GROUND, canvas(1, 1, shoot).from(MIDDLE, GROUND)).scale(scale);
+  const fullScale = foot / PLOT.height;
+  const shoot =
+    frame <= 4
+      ? standing(sprout()).scale(0.8 + 0.18 * frame)
+      : grown(plant, frame).scale(fullScale * Math.min(1, 0.5 + 0.14 * (frame - 5)));
   const sparkles = [
-    [34, 70],
-    [246, 50],
-    [256, 150],
-  ].map(([x, y]) => sparkle(28, '#ffd23f').at(x, y));
-  return canvas(SIZE, SIZE, soil(pot), standing.on(MIDDLE, foot), frame === GROWTH_FRAMES && sparkles);
+    [30, 70],
+    [372, 40],
+    [380, 200],
+  ].map(([x, y]) => sparkle(32, '#ffd23f').at(x, y));
+  return canvas(SIZE, SIZE, soil(pot), shoot.on(MIDDLE, foot), frame === GROWTH_FRAMES && sparkles);
 }
+
+/** The ripe plant as it stands in its bed. The game shows it at 0.4 of its size. */
+export const plantInBed = (plant) => grown(plant, GROWTH_FRAMES).pad(0, 12).trim().fit(300);
