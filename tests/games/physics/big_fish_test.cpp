@@ -102,6 +102,22 @@ TEST_F(SeaRules, FrozenFishStandStillForFifteenSeconds) {
   EXPECT_NE(sea->positionOf(fish), frozenAt);
 }
 
+TEST_F(SeaRules, PreyFleesFromANearHeroAndABiggerFishChasesIt) {
+  constexpr int kLongestTimeToDecide = 160;
+  build({1, 2, 1, 2}, 10);
+  const std::vector<Game103Enemy>& fish = sea->enemies();
+  sea->hero().body().SetTransform({25, 10}, 0);
+  for (int i = 0; i < kLongestTimeToDecide; ++i) {
+    for (const int onTheLeft : {0, 1}) fish[onTheLeft].body().SetTransform({22, 10}, 0);
+    for (const int onTheRight : {2, 3}) fish[onTheRight].body().SetTransform({28, 10}, 0);
+    run(1);
+  }
+  EXPECT_EQ(fish[0].facing(), Side::Left);
+  EXPECT_EQ(fish[1].facing(), Side::Right);
+  EXPECT_EQ(fish[2].facing(), Side::Right);
+  EXPECT_EQ(fish[3].facing(), Side::Left);
+}
+
 TEST_F(SeaRules, AFishThatLeavesComesBackFromBehind) {
   build({1}, 10);
   const Game103Enemy& fish = sea->enemies()[0];

@@ -48,11 +48,8 @@ GameSence103::GameSence103(int id) : PhysicsScreen(kStyle, id) {
 
   sea_ = Sea::create(loadMap(), rng(), *this);
   if (!sea_) return;
-  showSea();
-  level()
-      ->addSprite(concat("game103_message_", gate(), ".png"), hero_->position() + Vec2{0, 100},
-                  {.scale = 0.6f, .z = kPassingZ})
-      ->run(sequence({blink(2, 6), removeSelf()}));
+  initData();
+  blinkAndRemoveSelf(concat("game103_message_", gate(), ".png"), hero_->position() + Vec2{0, 100});
 }
 
 void GameSence103::addTopBar() {
@@ -64,7 +61,7 @@ void GameSence103::addTopBar() {
   levelBadge_ = addSprite("game103_top_bird_1.png", percent(89, 89.5f), {.scale = 0.6f, .z = kFrameZ});
 }
 
-void GameSence103::showSea() {
+void GameSence103::initData() {
   play(*sea_, Sea::kTickSeconds);
   level()->addSprite("game103_gamebg.png", {0, 0}, {.z = -1, .anchor = Vec2{0, 0}});
   hero_ = addFish(sea_->hero().body(), "game103_hero_", 3, {.scale = Game103Hero::scaleAt(1), .z = 2});
@@ -89,16 +86,22 @@ void GameSence103::turnFish() {
 }
 
 void GameSence103::enemyEaten(const Game103Enemy& enemy) {
-  const FishKind& kind = enemy.kind();
   const Vec2 place = sea_->positionOf(enemy.body());
   audio().playEffect("ef_eat_enemy.mp3");
-  runAnimAndFade(level(), place,
-                 {concat("game103_enemydie", kind.number, "_"), 5, 0.15f, cloudScale(kind.number)});
-  showRising(concat("game103_point_", kind.points, ".png"), place, 0.5f);
+  runEnemyDieAnim(place, enemy.kind().number);
+  showRising(concat("game103_point_", enemy.kind().points, ".png"), place, 0.5f);
+  updateProgess();
+}
+
+void GameSence103::runEnemyDieAnim(Vec2 place, int kind) {
+  runAnimAndFade(level(), place, {concat("game103_enemydie", kind, "_"), 5, 0.15f, cloudScale(kind)});
+}
+
+void GameSence103::updateProgess() {
   scoreBar_->setPercentage(100.0f * sea_->hero().score() / sea_->targetScore());
 }
 
-void GameSence103::heroGrew() {
+void GameSence103::heroUpdate() {
   const int level = sea_->hero().level();
   audio().playEffect("ef_update.mp3");
   updateTop(level);
@@ -120,6 +123,10 @@ void GameSence103::targetReached() {
 
 void GameSence103::heroEaten() {
   audio().playEffect("ef_eat_hero.mp3");
+  runHeroDieAnim();
+}
+
+void GameSence103::runHeroDieAnim() {
   runAnimAndFade(level(), hero_->position(), {"game103_smoke", 6, 0.15f, cloudScale(sea_->hero().level())});
   // A blink would show the hero again.
   for (const TaskHandle& blinking : heroBlinks_) blinking.stop();
@@ -139,6 +146,11 @@ void GameSence103::pickupTaken(Game103Eat::Type type) {
 
 void GameSence103::heroBlink(float seconds, int blinks) {
   heroBlinks_.push_back(hero_->run(blink(seconds, blinks)));
+}
+
+void GameSence103::blinkAndRemoveSelf(std::string_view picture, Vec2 place) {
+  Sprite* const sprite = level()->addSprite(picture, place, {.scale = 0.6f, .z = kPassingZ});
+  sprite->run(sequence({blink(2, 6), removeSelf()}));
 }
 
 void GameSence103::showRising(std::string_view picture, Vec2 place, float scale) {

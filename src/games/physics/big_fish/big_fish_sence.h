@@ -25,11 +25,15 @@ class GameSence103 : public PhysicsScreen, private Sea::Listener {
 
  private:
   void addTopBar();
-  void showSea();
+  void initData();
   Sprite* addFish(b2Body& body, std::string_view prefix, int frames, const Placement& placement);
   void turnFish();
+  void updateProgess();
   void updateTop(int level);
   void heroBlink(float seconds, int blinks);
+  void runEnemyDieAnim(Vec2 place, int kind);
+  void runHeroDieAnim();
+  void blinkAndRemoveSelf(std::string_view picture, Vec2 place);
   void showRising(std::string_view picture, Vec2 place, float scale);
 
   void ticked() override { turnFish(); }
@@ -38,7 +42,7 @@ class GameSence103 : public PhysicsScreen, private Sea::Listener {
   void playTouchEnded(const Touch&) override { sea_->stopSwimming(); }
 
   void enemyEaten(const Game103Enemy& enemy) override;
-  void heroGrew() override;
+  void heroUpdate() override;
   void targetReached() override;
   void heroEaten() override;
   void pickupAppeared(const Game103Eat& pickup) override;

@@ -70,7 +70,7 @@ Game103Enemy::Game103Enemy(const FishKind& kind, b2Body& body, Random& random)
 bool Game103Enemy::tick() {
   if (frozenTicks_ > 0) {
     --frozenTicks_;
-    body_->SetLinearVelocity({0, 0});
+    stopMove();
     return false;
   }
   decisionCount_ = (decisionCount_ + 1) % decisionInterval_;

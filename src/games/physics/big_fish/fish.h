@@ -73,6 +73,7 @@ class Game103Enemy {
   void restartDecision() { decisionCount_ = 0; }
   /// Towards that side: level, rising or sinking.
   void moveRandom(Side side, Random& random);
+  void stopMove() const { body_->SetLinearVelocity({0, 0}); }
   void freeze();
 
  private:

@@ -110,7 +110,7 @@ void Sea::eat(const Game103Enemy& enemy) {
     hero_.grow();
     hero_.body().GetFixtureList()->GetShape()->m_radius =
         Game103Hero::radiusAt(hero_.level()) / kRules.pixelsPerMetre;
-    listener_.heroGrew();
+    listener_.heroUpdate();
   }
   if (hero_.score() >= targetScore_ && decide(Outcome::Won)) {
     hero_.stopMove();

@@ -22,7 +22,7 @@ class Sea : public PhysicsWorld {
     virtual ~Listener() = default;
 
     virtual void enemyEaten(const Game103Enemy&) {}
-    virtual void heroGrew() {}
+    virtual void heroUpdate() {}
     virtual void targetReached() {}
     virtual void heroEaten() {}
     virtual void pickupAppeared(const Game103Eat&) {}

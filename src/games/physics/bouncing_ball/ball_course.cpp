@@ -35,13 +35,16 @@ const std::set<std::string> kMovingRoadNames{"move_road1", "move_road2", "move_r
 std::unique_ptr<BallCourse> BallCourse::create(const TileMap& map, Listener& listener) {
   const TileLayer* const blocks = map.layer("blocks");
   if (!blocks) return nullptr;
-  if (std::ranges::count(blocks->gids, kHero) != 1 || std::ranges::count(blocks->gids, kStar) == 0)
-    return nullptr;
-  return std::make_unique<BallCourse>(map, listener);
+  const auto count = [&](Kind kind) { return std::ranges::count(blocks->gids, kind); };
+  return count(kHero) == 1 && count(kStar) > 0 ? std::make_unique<BallCourse>(map, listener) : nullptr;
 }
 
 BallCourse::BallCourse(const TileMap& map, Listener& listener) : PhysicsWorld(kRules), listener_(listener) {
   addEdges(edgesRoundView(-10));
+  loadTmxObjs(map);
+}
+
+void BallCourse::loadTmxObjs(const TileMap& map) {
   for (const Tile& tile : map.layer("blocks")->tiles()) makeB2bodyByTmxGid(tile);
 
   const ObjectGroup* const group = map.objectGroup("objs");

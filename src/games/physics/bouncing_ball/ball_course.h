@@ -81,6 +81,7 @@ class BallCourse : public PhysicsWorld {
   void release();
 
  private:
+  void loadTmxObjs(const TileMap& map);
   void makeB2bodyByTmxGid(const Tile& tile);
   b2Body* addBox(std::string name, Kind kind, const Rect& box);
   void addHero(Vec2 centre);

@@ -45,10 +45,7 @@ GameSence101::GameSence101(int id) : PhysicsScreen(kStyle, id) {
 void GameSence101::showCourse() {
   play(*course_, BallCourse::kTickSeconds);
   for (const BallCourse::Block& block : course_->blocks()) addBlock(block);
-  for (const BallCourse::Star& star : course_->stars()) {
-    stars_.push_back(level()->addSprite("game101_star.png", star.centre, {.scale = 0.5f, .z = 1}));
-    rotate(stars_.back(), 0.75f);
-  }
+  for (const BallCourse::Star& star : course_->stars()) addStar(star.centre);
   hero_ = level()->addSpriteFor(course_->hero(), "game101_hero.png", {.scale = 0.25f, .z = 2});
 }
 
@@ -59,6 +56,11 @@ void GameSence101::addBlock(const BallCourse::Block& block) {
     sprite->setScale({0.5f, 0.3335f});
     loopFrames(sprite, "game101_fire_", 9, 0.15f);
   }
+}
+
+void GameSence101::addStar(Vec2 centre) {
+  stars_.push_back(level()->addSprite("game101_star.png", centre, {.scale = 0.5f, .z = 1}));
+  rotate(stars_.back(), 0.75f);
 }
 
 void GameSence101::ticked() {

@@ -25,6 +25,7 @@ class GameSence101 : public PhysicsScreen, private BallCourse::Listener {
  private:
   void showCourse();
   void addBlock(const BallCourse::Block& block);
+  void addStar(Vec2 centre);
 
   void ticked() override;
   void playTouchBegan(const Touch& touch) override;

@@ -45,9 +45,13 @@ void GameSence102::showPile(const TileMap& map) {
   for (const BlockPile::Piece& piece : pile_->pieces()) {
     level()->addSpriteFor(*piece.body, concat("game102_", piece.name, ".png"), {.z = 1});
   }
+  addHome();
+  hero_ = level()->addSpriteFor(pile_->hero(), "game102_hero_1.png", {.z = 2});
+}
+
+void GameSence102::addHome() {
   home_ = level()->addSprite("game102_home.png", pile_->home(), {.z = 1});
   rotate(home_, 0.75f);
-  hero_ = level()->addSpriteFor(pile_->hero(), "game102_hero_1.png", {.z = 2});
 }
 
 void GameSence102::ticked() {
@@ -68,7 +72,7 @@ void GameSence102::runGoHomeAnim() {
 
 void GameSence102::runGoHomeAnimCallBack() {
   runAnimOnce(level(), hero_->position(), kHomeSparkle);
-  run(after(kHomeSparkle.count * kHomeSparkle.secondsPerFrame, [this] { win(); }));
+  run(after(kHomeSparkle.seconds(), [this] { win(); }));
 }
 
 void GameSence102::playTouchBegan(const Touch& touch) {

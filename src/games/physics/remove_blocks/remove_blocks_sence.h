@@ -23,6 +23,7 @@ class GameSence102 : public PhysicsScreen {
 
  private:
   void showPile(const TileMap& map);
+  void addHome();
   void runGoHomeAnim();
   void runGoHomeAnimCallBack();
 
