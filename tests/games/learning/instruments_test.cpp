@@ -1,5 +1,6 @@
 #include "games/learning/instruments/instruments.h"
 
+#include "engine/scene/director.h"
 #include "support/game_test.h"
 
 namespace park {
@@ -44,6 +45,14 @@ TEST_F(Instruments, AKeySoundsOnReleaseOrOnceAsAGlideEntersIt) {
   for (const int x : {60, 70, 150, 250, 260, 150}) move({x, 60});
   up(pianoKey(2));
   EXPECT_THAT(takeEffects(), ElementsAre("game305_1.mp3", "game305_2.mp3", "game305_3.mp3", "game305_2.mp3"));
+}
+
+TEST_F(Instruments, AStrumWithinOneFrameSoundsEveryString) {
+  open(GameSence305Jt::createScene(3));
+  down({400, 40});
+  for (const int y : {50, 100, 110}) director().touchMoved(0, {400, y});
+  move({400, 150});
+  EXPECT_THAT(takeEffects(), ElementsAre("game305_jita_1.mp3", "game305_jita_2.mp3", "game305_jita_3.mp3"));
 }
 
 TEST_F(Instruments, FingersDoNotDisturbEachOther) {

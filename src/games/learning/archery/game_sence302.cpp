@@ -122,8 +122,7 @@ void GameSence302::burst(const Balloon& balloon) {
     addPoints(balloon.kind, concat("game302_add_point", balloon.kind, ".png"), place);
   }
   balloon.sprite->setVisible(false);
-  // Only the flight stops: a turn that is under way has to end, or the arrow would be out of line with the
-  // bow.
+  // Only the flight stops: a turn that is under way has to end, to keep the arrow in line with the bow.
   flight_.stop();
   arrow_->setVisible(false);
   arrowReady_ = false;
@@ -133,8 +132,7 @@ void GameSence302::playSpalshAnim(Vec2 place, int kind) {
   constexpr FrameAnimation kBurst{"bigboom_", 3, 0.2f, 0.5f, 0};
   runAnimOnce(this, place, kBurst);
   if (kind == kPenaltyKind) return;
-  run(after(kBurst.count * kBurst.secondsPerFrame,
-            [kind] { audio().playEffect(concat("game302_", kind, ".mp3")); }));
+  run(after(kBurst.seconds(), [kind] { audio().playEffect(concat("game302_", kind, ".mp3")); }));
 }
 
 }  // namespace park

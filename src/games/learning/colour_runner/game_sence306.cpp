@@ -59,8 +59,16 @@ void GameSence306::runDaoJiShiAnimOnce() {
 
 void GameSence306::initGame() {
   scoreLabel_ = addNumber(run_.score(), percent(50, 75));
-  boy_ = runAnimRepeatForever(this, percent(15, 45), {"game306_choose_boy", 6, 0.15f, 1, 0});
+  runBoyAnimRepeatForever();
   ticker_ = schedule(0.1f, [this] { tick(); });
+}
+
+void GameSence306::runBoyAnimRepeatForever() {
+  boy_ = runAnimRepeatForever(this, percent(15, 45), {"game306_choose_boy", 6, 0.15f, 1, 0});
+}
+
+void GameSence306::updateMoneyLabel() {
+  scoreLabel_->setText(int2str(run_.score()));
 }
 
 BitmapLabel* GameSence306::addNumber(int number, Vec2 place, const Placement& placement) {
@@ -69,7 +77,7 @@ BitmapLabel* GameSence306::addNumber(int number, Vec2 place, const Placement& pl
 
 void GameSence306::tick() {
   run_.advance();
-  scoreLabel_->setText(int2str(run_.score()));
+  updateMoneyLabel();
   if (run_.wave().empty()) {
     audio().playEffect("game306_msg.mp3");
     run_.startWave(rng());

@@ -22,6 +22,8 @@ class GameSence306 : public Screen {
  private:
   void runDaoJiShiAnimOnce();
   void initGame();
+  void runBoyAnimRepeatForever();
+  void updateMoneyLabel();
   BitmapLabel* addNumber(int number, Vec2 place, const Placement& placement = {});
 
   void tick();

@@ -25,6 +25,7 @@ constexpr float kHookRadius = 70;
 constexpr float kShotLength = 600;
 /// Pixels a second, with a catch on the hook.
 constexpr float kPullSpeed = 150;
+constexpr float kEmptyReturnSeconds = 2;
 
 /// The way that is `length` long, along a rope at that angle.
 Vec2 alongRope(int angle, float length) {
@@ -118,7 +119,7 @@ void GameSence303::lookForCatch() {
     caughtObject_ = *touched;
     objects_.erase(touched);
   } else if (isSpriteOverScreen(*hook_)) {
-    turnBack(2);
+    turnBack(kEmptyReturnSeconds);
   }
 }
 
@@ -139,9 +140,13 @@ void GameSence303::pullIn() {
 
 void GameSence303::land(const Object& object) {
   object.sprite->removeFromParent();
-  runAnimOnce(this, hook_->position(), {"bigboom_", 3, 0.15f, 0.25f, 0});
+  playSpalshAnim(hook_->position());
   audio().playEffect("ef_point_add.mp3");
   addPoints(1, concat("game303_add_point", object.kind, ".png"), hook_->position());
+}
+
+void GameSence303::playSpalshAnim(Vec2 place) {
+  runAnimOnce(this, place, {"bigboom_", 3, 0.15f, 0.25f, 0});
 }
 
 }  // namespace park

@@ -34,6 +34,7 @@ class GameSence303 : public ScoreFrame {
   void turnBack(float seconds);
   void pullIn();
   void land(const Object& object);
+  void playSpalshAnim(Vec2 place);
 
   Sprite* hook_ = nullptr;
   HookState hookState_ = HookState::Swinging;

@@ -59,7 +59,10 @@ void Instrument::touchMoved(const Touch& touch) {
   if (style_.playing != InstrumentStyle::Playing::TapOrGlide) return;
   Stroke& stroke = strokes_[touch.finger];
   stroke.moved = true;
-  if (const Sprite* part = playPartAt(touch.point, stroke.lastSounded)) stroke.lastSounded = part;
+  // A quick strum crosses several strings within one frame.
+  for (const Vec2 point : touch.trail) {
+    if (const Sprite* part = playPartAt(point, stroke.lastSounded)) stroke.lastSounded = part;
+  }
 }
 
 void Instrument::touchEnded(const Touch& touch) {

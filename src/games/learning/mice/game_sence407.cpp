@@ -73,11 +73,9 @@ GameSence407::GameSence407(int id)
   backButton_ = addSprite("btn_fallback4.png", kBackButtonPlace);
   hero_ = addSprite("game407_hero_1.png", percent(50, 74), {.scale = 0.7f});
   buttle_ = addSprite("game407_buttle.png", {kViewCentre.x, kDropHeight}, {.scale = 0.65f, .z = 1});
-  miceToComeLabel_ =
-      addCounter("game407_mouse_below_num_bg.png", "game407_mouse_go_down_1.png", 5, raid_.miceToCome());
-  addCounter("game407_fail_condition_bg.png", "game407_hole_in.png", 13, MouseRaid::kFailLimit);
-  leftArrow_ = addSprite("game407_move_left.png", percent(4, 40));
-  rightArrow_ = addSprite("game407_move_right.png", percent(96, 40));
+  addMouseBelowNum();
+  addFailCondition();
+  addMoveBtn();
   addHoleMap();
   heroRunStandedAnimam();
   ticker_ = schedule(0.0333f, [this] { tick(); });
@@ -87,6 +85,20 @@ Label* GameSence407::addCounter(std::string_view panel, std::string_view icon, f
   addSprite(panel, percent(percentX, 93), {.scale = 0.6f});
   addSprite(icon, percent(percentX - 2, 91), {.scale = 0.3f});
   return addLabel(timesText(count), percent(percentX + 1, 91), {.size = 24}, {.scale = 0.5f});
+}
+
+void GameSence407::addMouseBelowNum() {
+  miceToComeLabel_ =
+      addCounter("game407_mouse_below_num_bg.png", "game407_mouse_go_down_1.png", 5, raid_.miceToCome());
+}
+
+void GameSence407::addFailCondition() {
+  addCounter("game407_fail_condition_bg.png", "game407_hole_in.png", 13, MouseRaid::kFailLimit);
+}
+
+void GameSence407::addMoveBtn() {
+  leftArrow_ = addSprite("game407_move_left.png", percent(4, 40));
+  rightArrow_ = addSprite("game407_move_right.png", percent(96, 40));
 }
 
 void GameSence407::addHoleMap() {
@@ -148,11 +160,15 @@ void GameSence407::pressArrow(Sprite* arrow) {
 void GameSence407::buttleMoveDown() {
   audio().playEffect("game407_buttle.mp3");
   ready_ = false;
-  buttle_->run(sequence({fallOf(*buttle_), call([this] { carryButtle(); })}));
+  buttle_->run(sequence({fallOf(*buttle_), call([this] { buttleMoveDownCallback(); })}));
+}
+
+void GameSence407::buttleMoveDownCallback() {
+  ready_ = true;
+  carryButtle();
 }
 
 void GameSence407::carryButtle() {
-  ready_ = true;
   buttle_->setPosition({hero_->position().x, kDropHeight});
 }
 

@@ -20,6 +20,9 @@ class GameSence407 : public Screen {
 
  private:
   Label* addCounter(std::string_view panel, std::string_view icon, float percentX, int count);
+  void addMouseBelowNum();
+  void addFailCondition();
+  void addMoveBtn();
   void addHoleMap();
 
   void touchBegan(const Touch& touch) override;
@@ -31,6 +34,7 @@ class GameSence407 : public Screen {
   void heroRunRightAnimam();
   void pressArrow(Sprite* arrow);
   void buttleMoveDown();
+  void buttleMoveDownCallback();
   void carryButtle();
 
   void tick();
