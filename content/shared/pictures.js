@@ -93,7 +93,7 @@ function badge(emblem, width = 170) {
 function addPlayFrame(assets) {
   assets.picture('game_gate.png', badge(icon('triangular-flag').tint('yellow', 0.25)));
   assets.picture('game_time.png', badge(icon('alarm-clock')));
-  assets.picture('game_target.png', badge(icon('bullseye'), 196));
+  assets.picture('game_target.png', badge(icon('bullseye'), 216));
   assets.picture('game_life.png', badge(heart(38)));
   // Blue glass: fish show through it, and unlike white glass it does not turn grey over a night sky. The
   // puzzles place it 8 pixels left of the middle.

@@ -18,7 +18,10 @@ import { gridBackground } from '../gate_parts.js';
 import { arrow, body, bow, leftArm, rightArm } from './archer.js';
 
 const PENALTY_COLOUR = '#3a3550';
-const BALLOON = { width: 124, string: 0.14 };
+const BALLOON = { width: 120, string: 0.14 };
+
+/** Its white rim sets it off from the sky and the grass. */
+const target = (colour, content) => balloon(colour, content, BALLOON).outline(5);
 
 const points = (text, colour) => lettering(text, { size: 76, outline: colour });
 
@@ -31,7 +34,7 @@ function gateBalloon(colour, content) {
 }
 
 function addGrid(assets) {
-  const sky = scenery('sky', { seed: 3020, props: [] });
+  const sky = scenery('meadow', { seed: 3020, props: [], horizon: 0.78 });
   assets.picture('game302_gatebg.png', gridBackground(sky, '气球神射手', 'pink', '射中气球得分，别射黑气球'));
   assets.picture('game302_gate_open.png', gateBalloon('red'));
   assets.picture('game302_gate_close.png', gateBalloon('grey', icon('locked', 52)));
@@ -42,7 +45,7 @@ function addArcher(assets) {
   const field = scenery('meadow', { seed: 302, props: [], horizon: 0.66 }).with(
     bunting(640).from(170, -4),
     haze(110, 24, 'navy', 0.35).at(202, 390),
-    lettering('点一点屏幕，射箭！', { size: 24, outline: 'green' }).at(560, 456),
+    lettering('点一点屏幕，射箭！', { size: 24, outline: 'blue' }).at(330, 96),
   );
   assets.picture('game302_gamebg.png', field);
   assets.picture('game302_boy.png', body());
@@ -57,14 +60,14 @@ function addArcher(assets) {
 function addBalloons(assets) {
   for (const n of range(1, 9)) {
     const colour = cycle(BRIGHT, n - 1);
-    assets.picture(`game302_${n}.png`, balloon(colour, lettering(n, { size: 90, outline: colour }), BALLOON));
+    assets.picture(`game302_${n}.png`, target(colour, lettering(n, { size: 90, outline: colour })));
     assets.picture(`game302_add_point${n}.png`, points(`+${n}`, colour));
     assets.sound(`game302_${n}.mp3`, mandarin(String(n)));
   }
   const warning = column([icon('bomb', 40).outline(2), lettering('-10', { size: 40, outline: 'red' })], {
     gap: 0,
   });
-  assets.picture('game302_10.png', balloon(PENALTY_COLOUR, warning, BALLOON));
+  assets.picture('game302_10.png', target(PENALTY_COLOUR, warning));
   assets.picture('game302_remove_point.png', points('-10', PENALTY_COLOUR));
   assets.sound('game302_add_point.mp3', effect('burst', { pitch: 3 }));
 }

@@ -41,8 +41,8 @@ const COLOURS = [
   ['purple', '#9a4fe0', ['grapes', 'eggplant', 'purple-heart']],
 ];
 
-/** By the number in the picture's name: the more monsters a wave has, the lower they are. */
-const MONSTER_SIZES = { 1: [76, 28], 2: [64, 57], 3: [88, 88], 5: [108, 108] };
+/** By the number in the picture's name: the more monsters a wave has, the lower they are. 1 is the caterpillar. */
+const MONSTER_SIZES = { 2: [64, 57], 3: [88, 88], 5: [108, 108] };
 
 // From the top of the view.
 const ROAD_TOP = 176;
@@ -63,7 +63,7 @@ function land(paint, things) {
     return path(`${curve(ridge)}V${TRAY_TOP}H-20Z`, fill);
   };
   const floating = (thing, i) => icon(thing, 54).outline(3).at([70, 220, 610][i], [56, 76, 80][i]);
-  const road = rect(VIEW.width + 20, 176, [lighten(paint, 0.62), lighten(paint, 0.45)], {
+  const road = rect(VIEW.width + 20, 188, [lighten(paint, 0.62), lighten(paint, 0.45)], {
     stroke: 'white',
     strokeWidth: 5,
   });
@@ -74,7 +74,7 @@ function land(paint, things) {
     [24, 130, 290, 520, 690, 770].map((x) => tree(random.between(56, 76), paint).on(x, ROAD_TOP + 2)),
     things.map(floating),
     road.at(400, ROAD_TOP, [0.5, 0]),
-    line(`M10 ${ROAD_TOP + 88}H800`, 'white', 6, { dash: [40, 46], opacity: 0.6 }),
+    line(`M10 ${ROAD_TOP + 94}H800`, 'white', 6, { dash: [40, 46], opacity: 0.6 }),
     tray(),
   );
 }
@@ -96,6 +96,20 @@ function monster(paint, [width, height]) {
     .outline(3);
 }
 
+/** The monster of a wave of four, whose lanes are too low for a ball. */
+function caterpillar(paint) {
+  const { light, main, dark } = tone(paint);
+  const segment = (size) => circle(size, [light, main, main], { stroke: dark, strokeWidth: 1.5 });
+  return canvas(
+    104,
+    24,
+    times(5, (i) => segment(19 + i).at(94 - i * 15, 12)),
+    segment(24).stretch(30, 24).with(monsterFace().fit(21)).at(15, 12),
+  )
+    .outline(2)
+    .within(108, 28);
+}
+
 /** The game squeezes it more and more, so it carries only a splash, which looks right in any proportions. */
 function colourButton(paint) {
   const rim = times(17, (i) => polar(50, 50, i % 2 ? 27 : 46, i * 22.5));
@@ -109,6 +123,7 @@ function addColours(assets) {
     const name = `game306_color${i + 1}`;
     assets.picture(`${name}_bg.png`, land(paint, things));
     assets.picture(`${name}_button.png`, colourButton(paint));
+    assets.picture(`${name}_ci_1.png`, caterpillar(paint));
     for (const [n, size] of Object.entries(MONSTER_SIZES))
       assets.picture(`${name}_ci_${n}.png`, monster(paint, size));
     assets.sound(`${name}.mp3`, word(id).chineseVoice);
@@ -135,18 +150,18 @@ function addStart(assets) {
   assets.sound('game306_msg.mp3', effect('bubble'));
 }
 
-/** The game writes the two scores from x 464 on, and puts its buttons on the tray. */
+/** The game writes the two scores from x 464 on, with room for five digits, and puts its buttons on the tray. */
 function resultPanel() {
   const caption = (sign, text, y) => [
-    icon(sign, 44).at(246, y),
-    lettering(text, { size: 36 }).at(284, y, [0, 0.5]),
+    icon(sign, 44).at(226, y),
+    lettering(text, { size: 36 }).at(264, y, [0, 0.5]),
   ];
   return canvas(
     VIEW.width,
     VIEW.height,
     shade(0.35),
     tray(),
-    panel(460, 260, 'orange', { border: 9 }).at(400, 240),
+    panel(520, 260, 'orange', { border: 9 }).at(400, 240),
     banner('跑得真棒！', 'red', { width: 380, height: 88 }).at(400, 118),
     row(
       COLOURS.map(([, paint]) => monster(paint, [52, 52])),

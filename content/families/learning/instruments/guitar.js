@@ -1,11 +1,24 @@
 // The guitar, seen so near that its six strings fill the view.
-import { BRIGHT, canvas, circle, lettering, path, radial, rect, scenery, tone } from '../../../kit/draw.js';
+import {
+  BRIGHT,
+  canvas,
+  circle,
+  lettering,
+  line,
+  path,
+  radial,
+  rect,
+  scenery,
+  tone,
+} from '../../../kit/draw.js';
 import { note } from '../../../kit/sound/index.js';
 
 /** From string 1, at the bottom. */
 const TUNING = ['E4', 'B3', 'G3', 'D3', 'A2', 'E2'];
 /** The height of the picture as it is shown, and that of the line between strings 3 and 4. */
 const [HEIGHT, AXIS] = [520, 260];
+/** The guitar's centre, from the top of the view. */
+const CENTRE_Y = 304;
 const FRETS = [520, 566, 616, 670, 728, 790];
 
 function neck() {
@@ -30,8 +43,9 @@ function bridge() {
 
 function body() {
   const outline =
-    'M-90 260C-90 40 40 10 130 30C220 50 240 92 300 84C350 76 380 52 440 60C560 80 570 200 570 260';
-  const upperHalf = canvas(800, HEIGHT, path(outline, '#f7ad4f', { stroke: '#8a4a1c', strokeWidth: 12 }));
+    'M-90 260C-90 40 40 10 130 30C220 50 240 92 300 84C350 76 380 52 440 60C560 80 570 200 570 260' +
+    'C570 320 560 440 440 460C380 468 350 444 300 436C240 428 220 470 130 490C40 510 -90 480 -90 260Z';
+  const wood = radial(['#ffd98a', '#f7ad4f', '#cf6f24'], { x: 0.52, y: 0.5, radius: 0.62 });
   const soundHole = circle(280, '#8a4a1c').with(
     circle(266, 'cream', { stroke: 'teal', strokeWidth: 9, dash: [2, 14] }),
     circle(232, radial(['#1d1006', '#4a2c17'])),
@@ -39,13 +53,19 @@ function body() {
   return canvas(
     800,
     HEIGHT,
-    upperHalf,
-    upperHalf.upsideDown(),
-    rect(560, 8, '#f7ad4f').at(280, AXIS),
+    path(outline, wood, { stroke: '#8a4a1c', strokeWidth: 16 }),
+    path(outline, null, { stroke: 'cream', strokeWidth: 4 }),
     neck(),
     soundHole.at(310, AXIS),
     bridge(),
   );
+}
+
+/** The shine on the shoulders of the body. */
+function varnish() {
+  const streaks =
+    'M10 62C50 44 90 44 128 52C160 60 184 70 208 82M366 88C392 80 412 76 438 80C456 83 470 89 482 96';
+  return canvas(800, HEIGHT, line(streaks, 'white', 9, { opacity: 0.5 }));
 }
 
 /** Most of its box is air, so that it is easy to hit. It begins at the pins of the bridge. */
@@ -59,9 +79,11 @@ function string() {
 }
 
 export function addGuitar(assets) {
-  assets.picture('game305_gamebg3.png', scenery('beach', { seed: 3053, props: [], time: 'sunset' }));
-  // The game stretches it by these factors.
-  assets.picture('game305_jita_bg.png', body().scale(1 / 1.3, 1 / 1.6));
+  // The game stretches the body's picture by these factors, which would blur edges and numbers. So the guitar is
+  // part of the background, and that picture holds only its shine.
+  assets.picture('game305_jita_bg.png', varnish().scale(1 / 1.3, 1 / 1.6));
+  const beach = scenery('beach', { seed: 3053, props: [], time: 'sunset' });
+  assets.picture('game305_gamebg3.png', beach.with(body().at(400, CENTRE_Y)));
   assets.picture('game305_jita.png', string());
   TUNING.forEach((pitch, i) =>
     assets.sound(`game305_jita_${i + 1}.mp3`, note('steelGuitar', pitch, { seconds: 2.4 })),

@@ -15,35 +15,40 @@ export const KEYS = [
 ].map(([sign, colour, name, semitones]) => ({ sign, colour, name, semitones }));
 
 const MARK = 40;
-/** Lines end where phrases do. */
-const BARS_PER_LINE = [2, 4, 8];
+/** On a sheet the marks are narrower than on the keys, so that a whole phrase fits a line in large print. */
+const NOTE_WIDTH = 28;
+/** Lines end after whole pairs of bars. */
+const BARS_PER_LINE = [2, 4, 6];
 const MOST_LINES = 4;
 const LARGEST_ZOOM = 1.1;
 
-/** A number on a disc of the key's colour. The octave has a dot above its number. */
-export function keyMark({ sign, colour }, size) {
+/** A number on the key's colour. The octave has a dot above its number. */
+function mark({ sign, colour }, width) {
   const digit = lettering(sign[0], { size: 34, outline: colour, weight: 0.04 });
   const dot = circle(9, 'white', { stroke: tone(colour).dark, strokeWidth: 2 });
   const face = sign.length > 1 ? column([dot, digit.scale(0.8)], { gap: 0 }) : digit;
-  return circle(MARK, [tone(colour).light, colour])
-    .with(face)
-    .fit(size);
+  return rect(width, MARK, [tone(colour).light, colour], { radius: width / 2 }).with(face);
 }
+
+export const keyMark = (key, size) => mark(key, MARK).fit(size);
 
 function signMark(sign) {
-  if (sign === '-') return canvas(MARK * 0.6, MARK, rect(16, 4, 'ink', { radius: 2 }));
-  if (sign === '0') return canvas(MARK * 0.6, MARK, lettering('0', { size: 30 }));
+  if (sign === '-') return canvas(18, MARK, rect(14, 4, 'ink', { radius: 2 }));
+  if (sign === '0') return canvas(20, MARK, lettering('0', { size: 30 }));
   const key = KEYS.find((candidate) => candidate.sign === sign);
   if (!key) throw new Error(`the note ${sign} is not on the eight keys`);
-  return keyMark(key, MARK);
+  return mark(key, NOTE_WIDTH);
 }
 
-/** Notes that share a beat share a line beneath them. */
+/** Half beats have a line beneath them. A hold of half a beat is written as a dot after the note before it. */
 function beatMarks(beat) {
   const signs = signsOf(beat);
-  const marks = row(signs.map(signMark), { gap: 1 });
-  const beam = signs.length > 1 && rect(marks.width - 8, 3, 'ink').on(marks.width / 2, MARK + 5);
-  return canvas(marks.width, MARK + 5, marks.from(0, 0), beam);
+  const isHalved = signs.length > 1;
+  const isDotted = isHalved && signs[0] === '-';
+  const notes = row(signs.slice(isDotted ? 1 : 0).map(signMark), { gap: 1 });
+  const beam = isHalved && rect(notes.width - 6, 3, 'ink').on(notes.width / 2, MARK + 5);
+  const marks = canvas(notes.width, MARK + 5, notes.from(0, 0), beam);
+  return isDotted ? row([circle(7, 'ink'), marks], { gap: 5 }) : marks;
 }
 
 function staff(bars, barsPerLine) {
@@ -52,7 +57,7 @@ function staff(bars, barsPerLine) {
     const barsOfLine = bars.slice(i * barsPerLine, (i + 1) * barsPerLine);
     return row(
       barsOfLine.flatMap((bar) => [bar, barLine]),
-      { gap: 7, align: 0 },
+      { gap: 6, align: 0 },
     );
   });
   return column(lines, { gap: 8, align: 0 });
@@ -60,14 +65,14 @@ function staff(bars, barsPerLine) {
 
 /** The lines are broken in the way that gives the largest notes. */
 export function scoreSheet([title, melody], width, height, colour) {
-  const bars = melody.split('|').map((bar) => row(beatsOf(bar).map(beatMarks), { gap: 4 }));
-  const room = [width - 36, height - 62];
+  const bars = melody.split('|').map((bar) => row(beatsOf(bar).map(beatMarks), { gap: 3 }));
+  const room = [width - 36, height - 64];
   const zoomOf = (lines) => Math.min(room[0] / lines.width, room[1] / lines.height, LARGEST_ZOOM);
   const best = BARS_PER_LINE.filter((barsPerLine) => bars.length / barsPerLine <= MOST_LINES)
     .map((barsPerLine) => staff(bars, barsPerLine))
     .reduce((largest, next) => (zoomOf(next) > zoomOf(largest) ? next : largest));
   return panel(width, height, colour, { border: 6, radius: 22 }).with(
     lettering(title, { size: 24 }).at(width / 2, 27),
-    best.scale(zoomOf(best)).at(width / 2, 45 + room[1] / 2),
+    best.scale(zoomOf(best)).at(width / 2, 47 + room[1] / 2),
   );
 }
