@@ -25,7 +25,7 @@ import {
   symbol,
   times,
 } from '../kit/draw.js';
-import { FOX, JUMPING, figure } from '../families/figures.js';
+import { FOX, JUMPING, figure } from '../families/heroes.js';
 import { creatureFrames } from '../families/physics/creatures.js';
 import { coin } from '../families/physics/pieces.js';
 import { LANDS, ground } from '../families/physics/terrain.js';

@@ -5,7 +5,7 @@ import { callOf } from './calls.js';
 import { ANIMALS } from './drawings/animals.js';
 import { BASICS } from './drawings/basics.js';
 import { FRUIT } from './drawings/fruit.js';
-import { square } from './drawings/parts.js';
+import { square } from './drawings/shorthand.js';
 import { THINGS } from './drawings/things.js';
 import * as animals from './topics/animals.js';
 import * as basics from './topics/basics.js';

@@ -1,6 +1,6 @@
 // Ruled paper, and digits and letters as a pen writes them on it.
 import { canvas, circle, cycle, lettering, line, polygon, rect, tone } from '../../kit/draw.js';
-import { PEN_STROKES } from './tables/pen_strokes.js';
+import { PEN_STROKES } from './pen_strokes.js';
 
 export const PAPER = '#fffefa';
 

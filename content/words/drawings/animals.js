@@ -1,6 +1,6 @@
 // Whole animals where Noto has only a face, an odd pose, or nothing.
 import { icon, line, path, times } from '../../kit/draw.js';
-import { INK, ORANGE, dot, oval, pair, placed, rimmed, ringOfCorners, turned } from './parts.js';
+import { INK, ORANGE, dot, oval, pair, placed, rimmed, ringOfCorners, turned } from './shorthand.js';
 
 const face = (name) => icon(name, 120);
 

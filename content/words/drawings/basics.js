@@ -13,7 +13,7 @@ import {
   placed,
   rimmed,
   ringOfCorners,
-} from './parts.js';
+} from './shorthand.js';
 
 const TEAL = '#19bfb4';
 

@@ -1,6 +1,6 @@
 // Fruit that Noto lacks.
 import { line, path, polar, radial, times } from '../../kit/draw.js';
-import { GREEN, INK, dot, gleam, oval, placed, rimmed, ringOfCorners, turned } from './parts.js';
+import { GREEN, INK, dot, gleam, oval, placed, rimmed, ringOfCorners, turned } from './shorthand.js';
 
 const STALK = '#7a5230';
 const LEAF = '#4c9a2a';

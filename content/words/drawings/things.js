@@ -21,7 +21,7 @@ import {
   rimmed,
   slab,
   turned,
-} from './parts.js';
+} from './shorthand.js';
 
 const SKIN = '#fadcbc';
 

@@ -1,6 +1,6 @@
 // The boy and his bow. Left arm, bow and arrow point right and turn about the middle of their left edge.
 import { canvas, circle, ellipse, line, path, polygon, rect } from '../../../kit/draw.js';
-import { BOY, INK, PEN } from '../../figures.js';
+import { BOY, INK, PEN } from '../../heroes.js';
 
 /** A sleeve as far as `cuff`, then a bare arm up to its hand. */
 function arm(shoulder, cuff, hand) {

@@ -30,7 +30,7 @@ import {
 } from '../../../kit/draw.js';
 import { effect, mandarin, pause, sequence } from '../../../kit/sound/index.js';
 import { word } from '../../../words/index.js';
-import { BOY, INK, figure, stride } from '../../figures.js';
+import { BOY, INK, figure, stride } from '../../heroes.js';
 
 /** Each colour as [its word, its paint, things that have it]. */
 const COLOURS = [

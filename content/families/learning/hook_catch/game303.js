@@ -18,7 +18,7 @@ import {
 } from '../../../kit/draw.js';
 import { music } from '../../../kit/sound/index.js';
 import { word, words } from '../../../words/index.js';
-import { INK } from '../../figures.js';
+import { INK } from '../../heroes.js';
 import { gridBackground } from '../gate_parts.js';
 
 const CREATURES = words('crab starfish shell octopus shrimp fish lobster jellyfish');

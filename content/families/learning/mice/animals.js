@@ -1,6 +1,6 @@
 // The cat and the mice. A `phase` runs from 0 to 1 through one cycle of steps.
 import { canvas, circle, ellipse, icon, line, rect, times } from '../../../kit/draw.js';
-import { INK } from '../../figures.js';
+import { INK } from '../../heroes.js';
 
 const FUR = '#ffc02e';
 const MOUSE_FUR = ['#c9cedb', '#98a0b5'];

@@ -1,7 +1,7 @@
 // Animal matching: the head, the Chinese name and the English name of each animal.
 import { column, lettering, lighten, plate, rect, scenery, titleBanner, tone } from '../../../kit/draw.js';
 import { effect, music } from '../../../kit/sound/index.js';
-import { addLines, addPraise, board, chineseCard, englishCard, hint } from '../furniture.js';
+import { addLines, addPraise, board, chineseCard, englishCard, hint } from '../dragging.js';
 import { ANIMALS } from './animals.js';
 
 const CARD_SIZE = [148, 96];

@@ -1,7 +1,7 @@
 // Shadow pieces: four pieces a level, each to be dragged onto its shadow.
 import { gateIcon, rect, scenery, titleBanner } from '../../../kit/draw.js';
 import { effect, music } from '../../../kit/sound/index.js';
-import { addLines, addPraise, board, hint, shadowOf, sticker } from '../furniture.js';
+import { addLines, addPraise, board, hint, shadowOf, sticker } from '../dragging.js';
 import { LEVELS } from './levels.js';
 
 // The pieces' centres are 58 above the bottom of the window.

@@ -1,7 +1,7 @@
 // The silhouette families: a gallery, and for each word its picture, silhouette, cards and voices.
 import { ellipse, rect, scenery, titleBanner, tone } from '../../../kit/draw.js';
 import { call, effect, mandarin, music } from '../../../kit/sound/index.js';
-import { addLines, board, chineseCard, englishCard, hint, shadowOf, sticker } from '../furniture.js';
+import { addLines, board, chineseCard, englishCard, hint, shadowOf, sticker } from '../dragging.js';
 import { FAMILIES, REMARKS } from './families.js';
 
 // The silhouettes stand 160 apart, so a picture of this size can lie on one without touching the next.

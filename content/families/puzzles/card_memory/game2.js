@@ -1,0 +1,107 @@
+// Card memory, in a land of sweets.
+import {
+  canvas,
+  circle,
+  column,
+  darkGateIcon,
+  heart,
+  icon,
+  lettering,
+  lockedGateIcon,
+  panel,
+  plate,
+  polar,
+  rect,
+  row,
+  scenery,
+  sparkle,
+  star,
+  times,
+  titleBanner,
+  tone,
+} from '../../../kit/draw.js';
+import { music } from '../../../kit/sound/index.js';
+
+const CARD_SIZE = 220;
+
+// Each differs from the rest in outline and colour, since the last gate shows them at a quarter of their size.
+// The first gate uses the first two, and the second the first eight.
+const FACES = [
+  'strawberry', 'frog', 'automobile', 'banana', 'butterfly', 'panda', 'grapes', 'sun-with-face', 'carrot',
+  'spouting-whale', 'evergreen-tree', 'pig-face', 'rainbow', 'soccer-ball', 'rocket', 'lion', 'umbrella', 'doughnut',
+]; // prettier-ignore
+
+export default function (assets) {
+  assets.picture(
+    'game2_gatebg.png',
+    scenery('candy', { seed: 2, props: ['cupcake', 'shortcake'] }).with(titleBanner('过目不忘', 'pink')),
+  );
+  assets.picture('game2_gate_open.png', gateWithCards(darkGateIcon('pink', { width: 120 })));
+  assets.picture('game2_gate_close.png', gateWithCards(lockedGateIcon({ width: 120 })).saturate(0.15));
+
+  assets.picture('game2_gamebg.png', playBackground());
+  assets.picture('game2_obj_closed.png', cardBack());
+  FACES.forEach((name, i) => assets.picture(`game2_obj_${i + 1}.png`, cardFace(name)));
+  assets.picture('game2_point_add.png', lifeChange('+1', 'red'));
+  assets.picture('game2_point_remove.png', lifeChange('-1', 'grey'));
+  addMemoriseClock(assets);
+
+  assets.sound('bgmusic_game2_gate.mp3', music('joy'));
+  assets.sound('bgmusic_game2.mp3', music('tiptoe', { lead: 'celesta' }));
+}
+
+/** The cards lie on a mat, against which both their pale faces and their backs stand out. */
+function playBackground() {
+  const mat = panel(512, 430, 'pink', { fill: ['#1fa5a5', '#147f8f'], border: 8 });
+  return scenery('candy', { seed: 22, props: [] }).with(mat.from(144, 89));
+}
+
+function cardFace(name) {
+  const window = rect(186, 178, ['#fffefa', '#fff4da'], { radius: 26 }).with(icon(name, 154));
+  return plate(CARD_SIZE, CARD_SIZE, 'yellow', { radius: 42 }).with(window.at(110, 106));
+}
+
+function cardBack() {
+  const glints = times(4, (i) =>
+    sparkle(26)
+      .opacity(0.8)
+      .at(...polar(110, 106, 88, 45 + 90 * i)),
+  );
+  return plate(CARD_SIZE, CARD_SIZE, 'purple', { radius: 42 }).with(
+    circle(128, 'white', { opacity: 0.3 }).at(110, 106),
+    star(100).at(110, 103),
+    glints,
+  );
+}
+
+/** The plate for the gate's number, with two cards peeping out from behind it. */
+function gateWithCards(front) {
+  return canvas(
+    200,
+    200,
+    cardBack().fit(96).rotate(-16).at(60, 60),
+    cardFace(FACES[0]).fit(96).rotate(16).at(140, 60),
+    front.at(102, 104),
+  );
+}
+
+function lifeChange(text, colour) {
+  return row([heart(96, colour), lettering(text, { size: 110, outline: colour })]);
+}
+
+/** The bar is shown at 0.6 of its height, a little above and to the right of the middle of its track. */
+function addMemoriseClock(assets) {
+  const caption = [...'记一记'].map((character) =>
+    lettering(character, { size: 60, colour: tone('purple').dark, fullLine: true }),
+  );
+  assets.picture(
+    'game2_rember_time.png',
+    panel(120, 360, 'purple', { radius: 40, border: 7 }).with(
+      column([icon('eyes', 76), ...caption], { gap: 2 }),
+    ),
+  );
+
+  const track = rect(30, 252, ['navy', '#46589f'], { radius: 15, stroke: 'white' });
+  assets.picture('game2_progessbg.png', canvas(36, 256, track.at(20.4, 126)).scale(1, 1 / 0.6));
+  assets.picture('game2_progess.png', rect(18, 240, ['yellow', 'orange'], { radius: 9 }).scale(1, 1 / 0.6));
+}
