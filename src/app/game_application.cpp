@@ -1,6 +1,6 @@
 #include "app/game_application.h"
 
-#include "app/loading_sence.h"
+#include "app/loading_scene.h"
 #include "common/game_util.h"
 
 namespace park {

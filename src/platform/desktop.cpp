@@ -3,12 +3,12 @@
 #include <ctime>
 #include <random>
 
-#include "platform/curl_client.h"
-#include "platform/desktop_activity.h"
-#include "platform/folders.h"
-#include "platform/sdl_images.h"
-#include "platform/sdl_sound.h"
-#include "platform/sdl_typeface.h"
+#include "platform/graphics/sdl_images.h"
+#include "platform/graphics/sdl_typeface.h"
+#include "platform/host/curl_client.h"
+#include "platform/host/desktop_activity.h"
+#include "platform/host/folders.h"
+#include "platform/sound/sdl_sound.h"
 #include "platform/window.h"
 
 namespace park {

@@ -5,8 +5,8 @@
 #include "app/game_application.h"
 #include "engine/core/strings.h"
 #include "platform/desktop.h"
-#include "platform/folders.h"
-#include "platform/host_options.h"
+#include "platform/host/folders.h"
+#include "platform/host/host_options.h"
 
 namespace park {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "platform/sdl_canvas.h"
+#include "platform/graphics/sdl_canvas.h"
 #include "platform/sdl_handles.h"
 
 namespace park {

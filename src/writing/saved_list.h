@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "common/list_gate.h"
+#include "common/choosers/list_gate.h"
 #include "writing/writing_pad.h"
 
 namespace park {

@@ -6,7 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "app/comment_sence.h"
+#include "app/feedback_scene.h"
 #include "app/game_application.h"
 #include "engine/core/strings.h"
 #include "support/game_test.h"

@@ -1,4 +1,4 @@
-#include "common/page.h"
+#include "common/choosers/page.h"
 
 #include <array>
 

@@ -10,7 +10,7 @@
 #include "drive/monkey.h"
 #include "drive/scene_index.h"
 #include "engine/core/strings.h"
-#include "platform/folders.h"
+#include "platform/host/folders.h"
 #include "support/game_test.h"
 
 namespace park {

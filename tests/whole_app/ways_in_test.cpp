@@ -1,8 +1,8 @@
 #include <map>
 
+#include "app/catalogue_scene.h"
 #include "app/families.h"
 #include "app/game_application.h"
-#include "app/gate_sence.h"
 #include "engine/core/strings.h"
 #include "support/game_test.h"
 

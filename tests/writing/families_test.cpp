@@ -1,9 +1,9 @@
 #include "engine/core/strings.h"
 #include "engine/graphics/texture.h"
-#include "writing/characters/character_cards.h"
-#include "writing/characters/character_pages.h"
-#include "writing/digits/digit_hub.h"
-#include "writing/letters/letter_table.h"
+#include "writing/characters/character_card_scene.h"
+#include "writing/characters/character_page_scenes.h"
+#include "writing/digits/digit_hub_scene.h"
+#include "writing/letters/letter_table_scene.h"
 #include "writing_test.h"
 
 namespace park {

@@ -4,8 +4,8 @@
 
 #include "engine/platform.h"
 #include "engine/scene/director.h"
-#include "writing/characters/character_pages.h"
-#include "writing/digits/digit_pages.h"
+#include "writing/characters/character_page_scenes.h"
+#include "writing/digits/digit_page_scenes.h"
 #include "writing_test.h"
 
 namespace park {

@@ -1,8 +1,8 @@
 #include <cstring>
 
-#include "writing/pinyin/pinyin_pages.h"
-#include "writing/pinyin/pinyin_study.h"
-#include "writing/pinyin/pinyin_tables.h"
+#include "writing/pinyin/pinyin_lesson_scene.h"
+#include "writing/pinyin/pinyin_page_scenes.h"
+#include "writing/pinyin/pinyin_table_scenes.h"
 #include "writing_test.h"
 
 namespace park {

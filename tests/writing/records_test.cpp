@@ -1,7 +1,7 @@
 #include <ctime>
 #include <fstream>
 
-#include "writing/digits/digit_pages.h"
+#include "writing/digits/digit_page_scenes.h"
 #include "writing/records/date_utils.h"
 #include "writing/records/saved_page.h"
 #include "writing_test.h"

@@ -6,13 +6,13 @@
 #include "app/game_application.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/sprite.h"
-#include "platform/curl_client.h"
-#include "platform/desktop_activity.h"
-#include "platform/folders.h"
-#include "platform/offscreen_view.h"
-#include "platform/sdl_images.h"
-#include "platform/sdl_sound.h"
-#include "platform/sdl_typeface.h"
+#include "platform/graphics/offscreen_view.h"
+#include "platform/graphics/sdl_images.h"
+#include "platform/graphics/sdl_typeface.h"
+#include "platform/host/curl_client.h"
+#include "platform/host/desktop_activity.h"
+#include "platform/host/folders.h"
+#include "platform/sound/sdl_sound.h"
 
 namespace park {
 namespace {

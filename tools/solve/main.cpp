@@ -9,7 +9,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/storage/assets.h"
-#include "platform/folders.h"
+#include "platform/host/folders.h"
 #include "solve/trials.h"
 
 namespace park {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/gate_progress.h"
+#include "common/play/gate_progress.h"
 
 namespace park {
 namespace {

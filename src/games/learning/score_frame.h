@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "common/gate_grid.h"
-#include "common/outcome.h"
-#include "common/result_panel.h"
+#include "common/choosers/gate_grid.h"
+#include "common/play/outcome.h"
+#include "common/play/result_panel.h"
 #include "common/screen.h"
 
 namespace park {

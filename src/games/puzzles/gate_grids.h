@@ -2,7 +2,7 @@
 
 // The lists in which the child chooses a gate of each puzzle.
 
-#include "common/gate_grid.h"
+#include "common/choosers/gate_grid.h"
 
 namespace park {
 

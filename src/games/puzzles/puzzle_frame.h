@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "common/timed_frame.h"
+#include "common/play/timed_frame.h"
 
 namespace park {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/paging.h"
+#include "common/choosers/paging.h"
 #include "engine/core/strings.h"
 #include "engine/scene/actions.h"
 #include "engine/storage/texts.h"

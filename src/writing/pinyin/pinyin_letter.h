@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/paging.h"
+#include "common/choosers/paging.h"
 
 namespace park {
 

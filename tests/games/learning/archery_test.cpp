@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "games/learning/archery/game_sence302.h"
+#include "games/learning/archery/archery_scene.h"
 #include "support/game_test.h"
 
 namespace park {

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "games/learning/colour_runner/game_sence306.h"
+#include "games/learning/colour_runner/colour_runner_scene.h"
 #include "support/game_test.h"
 
 namespace park {

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "games/learning/hook_catch/game_sence303.h"
+#include "games/learning/hook_catch/hook_catch_scene.h"
 #include "support/game_test.h"
 
 namespace park {

@@ -1,6 +1,5 @@
-#include "games/learning/instruments/instruments.h"
-
 #include "engine/scene/director.h"
+#include "games/learning/instruments/instrument_scenes.h"
 #include "support/game_test.h"
 
 namespace park {

@@ -1,5 +1,5 @@
 #include "games/learning/memory_quiz/game304_gate_sence.h"
-#include "games/learning/memory_quiz/game_sence304.h"
+#include "games/learning/memory_quiz/memory_quiz_scene.h"
 #include "support/game_test.h"
 
 namespace park {

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "games/learning/mice/game_sence407.h"
+#include "games/learning/mice/mice_scene.h"
 #include "support/game_test.h"
 
 namespace park {

@@ -1,5 +1,5 @@
 #include "games/learning/picture_scenes/game403_gate_sence.h"
-#include "games/learning/picture_scenes/game_sence403.h"
+#include "games/learning/picture_scenes/picture_scene.h"
 #include "games/learning/picture_scenes/scene_layouts.h"
 #include "support/game_test.h"
 

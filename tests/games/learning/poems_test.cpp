@@ -1,6 +1,6 @@
 #include "games/learning/poems/game401_gate_sence.h"
-#include "games/learning/poems/game_sence401.h"
-#include "games/learning/poems/game_sence401_study.h"
+#include "games/learning/poems/poem_quiz_scene.h"
+#include "games/learning/poems/recitation_scene.h"
 #include "support/game_test.h"
 
 namespace park {

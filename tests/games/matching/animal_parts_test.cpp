@@ -1,6 +1,5 @@
-#include "games/matching/animal_parts/animal_parts.h"
-
 #include "dragging_test.h"
+#include "games/matching/animal_parts/animal_parts_scene.h"
 
 namespace park {
 namespace {

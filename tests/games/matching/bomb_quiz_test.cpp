@@ -1,8 +1,8 @@
 #include <map>
 #include <set>
 
-#include "games/matching/bomb_quiz/bomb_gate.h"
-#include "games/matching/bomb_quiz/bomb_sence.h"
+#include "games/matching/bomb_quiz/bomb_menu_scene.h"
+#include "games/matching/bomb_quiz/bomb_quiz_scene.h"
 #include "support/game_test.h"
 
 namespace park {

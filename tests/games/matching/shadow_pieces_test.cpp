@@ -1,6 +1,5 @@
-#include "games/matching/shadow_pieces/shadow_pieces.h"
-
 #include "dragging_test.h"
+#include "games/matching/shadow_pieces/shadow_pieces_scene.h"
 
 namespace park {
 namespace {

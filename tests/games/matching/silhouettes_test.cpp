@@ -2,7 +2,7 @@
 
 #include "dragging_test.h"
 #include "games/matching/dragging/offer.h"
-#include "games/matching/silhouettes/silhouette_families.h"
+#include "games/matching/silhouettes/silhouette_scenes.h"
 
 namespace park {
 namespace {

@@ -1,4 +1,4 @@
-#include "games/physics/big_fish/big_fish_sence.h"
+#include "games/physics/big_fish/big_fish_scene.h"
 #include "games/physics/big_fish/sea.h"
 #include "physics_test.h"
 

@@ -1,5 +1,5 @@
 #include "games/physics/bouncing_ball/ball_course.h"
-#include "games/physics/bouncing_ball/bouncing_ball_sence.h"
+#include "games/physics/bouncing_ball/bouncing_ball_scene.h"
 #include "physics_test.h"
 
 namespace park {

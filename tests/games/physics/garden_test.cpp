@@ -1,4 +1,4 @@
-#include "games/physics/garden/garden_sence.h"
+#include "games/physics/garden/garden_scene.h"
 #include "physics_test.h"
 
 namespace park {

@@ -1,6 +1,6 @@
 #include "games/physics/orchard/orchard.h"
 
-#include "games/physics/orchard/orchard_sence.h"
+#include "games/physics/orchard/orchard_scene.h"
 #include "grid_layer.h"
 #include "physics_test.h"
 

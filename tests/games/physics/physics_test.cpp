@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "common/result_panel.h"
+#include "common/play/result_panel.h"
 #include "drive/scene_index.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"

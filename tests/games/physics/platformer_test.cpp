@@ -1,6 +1,6 @@
 #include "games/physics/platformer/platformer.h"
 
-#include "games/physics/platformer/platformer_sence.h"
+#include "games/physics/platformer/platformer_scene.h"
 #include "grid_layer.h"
 #include "physics_test.h"
 

@@ -1,5 +1,5 @@
 #include "games/physics/remove_blocks/block_pile.h"
-#include "games/physics/remove_blocks/remove_blocks_sence.h"
+#include "games/physics/remove_blocks/remove_blocks_scene.h"
 #include "physics_test.h"
 
 namespace park {

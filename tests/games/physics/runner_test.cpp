@@ -1,6 +1,6 @@
 #include "games/physics/runner/runner.h"
 
-#include "games/physics/runner/runner_sence.h"
+#include "games/physics/runner/runner_scene.h"
 #include "grid_layer.h"
 #include "physics_test.h"
 

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "games/picture_puzzles/block_shift/game514.h"
+#include "games/picture_puzzles/block_shift/block_shift_scene.h"
 #include "support/game_test.h"
 
 namespace park {

@@ -1,7 +1,7 @@
 #include "cut_pictures.h"
-#include "games/picture_puzzles/jigsaw/game201.h"
-#include "games/picture_puzzles/jigsaw/game405.h"
-#include "games/picture_puzzles/jigsaw/game510.h"
+#include "games/picture_puzzles/jigsaw/card_jigsaw_scene.h"
+#include "games/picture_puzzles/jigsaw/framed_jigsaw_scene.h"
+#include "games/picture_puzzles/jigsaw/shaped_jigsaw_scene.h"
 
 namespace park {
 namespace {

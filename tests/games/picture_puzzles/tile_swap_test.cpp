@@ -1,5 +1,5 @@
 #include "cut_pictures.h"
-#include "games/picture_puzzles/tile_swap/game513.h"
+#include "games/picture_puzzles/tile_swap/tile_swap_scene.h"
 
 namespace park {
 namespace {

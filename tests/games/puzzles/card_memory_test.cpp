@@ -1,6 +1,6 @@
 #include <map>
 
-#include "games/puzzles/card_memory/game_sence2.h"
+#include "games/puzzles/card_memory/card_memory_scene.h"
 #include "support/game_test.h"
 
 namespace park {

@@ -1,6 +1,6 @@
 #include "games/puzzles/gate_grids.h"
 
-#include "app/gate_sence.h"
+#include "app/catalogue_scene.h"
 #include "support/game_test.h"
 
 namespace park {

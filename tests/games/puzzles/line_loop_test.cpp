@@ -1,7 +1,7 @@
 #include <array>
 
 #include "engine/scene/director.h"
-#include "games/puzzles/line_loop/game_sence1.h"
+#include "games/puzzles/line_loop/line_loop_scene.h"
 #include "support/game_test.h"
 
 namespace park {

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "games/puzzles/polyomino/game_sence4.h"
+#include "games/puzzles/polyomino/polyomino_scene.h"
 #include "support/game_test.h"
 
 namespace park {

@@ -1,4 +1,4 @@
-#include "games/puzzles/ring_towers/game_sence3.h"
+#include "games/puzzles/ring_towers/ring_towers_scene.h"
 #include "support/game_test.h"
 
 namespace park {

@@ -1,7 +1,7 @@
 #include <cstdio>
 
-#include "games/quickplay/challenges/balloon_challenges.h"
-#include "games/quickplay/number_games/number_games.h"
+#include "games/quickplay/challenges/balloon_challenge_scenes.h"
+#include "games/quickplay/number_games/number_game_scenes.h"
 #include "quickplay_test.h"
 
 namespace park {

@@ -1,7 +1,6 @@
-#include "games/quickplay/hubs.h"
-
 #include "app/families.h"
 #include "engine/core/strings.h"
+#include "games/quickplay/hub_scenes.h"
 #include "support/game_test.h"
 
 namespace park {

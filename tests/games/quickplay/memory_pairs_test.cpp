@@ -1,7 +1,6 @@
-#include "games/quickplay/memory_pairs.h"
-
 #include <map>
 
+#include "games/quickplay/memory_pairs/memory_pairs_scene.h"
 #include "support/game_test.h"
 
 namespace park {

@@ -1,8 +1,7 @@
-#include "games/quickplay/number_games/number_games.h"
-
 #include <cstdio>
 #include <set>
 
+#include "games/quickplay/number_games/number_game_scenes.h"
 #include "games/quickplay/rules/arithmetic.h"
 #include "quickplay_test.h"
 

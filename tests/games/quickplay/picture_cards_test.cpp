@@ -1,5 +1,4 @@
-#include "games/quickplay/picture_cards.h"
-
+#include "games/quickplay/picture_cards/picture_cards_scene.h"
 #include "support/game_test.h"
 
 namespace park {

@@ -1,7 +1,6 @@
-#include "games/wordcards/card_browser.h"
-
 #include <set>
 
+#include "games/wordcards/card_browser_scene.h"
 #include "support/game_test.h"
 
 namespace park {

@@ -1,7 +1,7 @@
-#include "app/comment_sence.h"
-#include "app/gate_sence.h"
-#include "app/loading_sence.h"
-#include "app/menu_sence.h"
+#include "app/catalogue_scene.h"
+#include "app/feedback_scene.h"
+#include "app/loading_scene.h"
+#include "app/title_menu_scene.h"
 #include "drive/scene_index.h"
 
 namespace park {

@@ -1,9 +1,9 @@
 #include "drive/scene_index.h"
-#include "games/matching/animal_parts/animal_parts.h"
-#include "games/matching/bomb_quiz/bomb_gate.h"
-#include "games/matching/bomb_quiz/bomb_sence.h"
-#include "games/matching/shadow_pieces/shadow_pieces.h"
-#include "games/matching/silhouettes/silhouette_families.h"
+#include "games/matching/animal_parts/animal_parts_scene.h"
+#include "games/matching/bomb_quiz/bomb_menu_scene.h"
+#include "games/matching/bomb_quiz/bomb_quiz_scene.h"
+#include "games/matching/shadow_pieces/shadow_pieces_scene.h"
+#include "games/matching/silhouettes/silhouette_scenes.h"
 
 namespace park {
 namespace {

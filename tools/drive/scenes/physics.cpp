@@ -1,11 +1,11 @@
 #include "drive/scene_index.h"
-#include "games/physics/big_fish/big_fish_sence.h"
-#include "games/physics/bouncing_ball/bouncing_ball_sence.h"
-#include "games/physics/garden/garden_sence.h"
-#include "games/physics/orchard/orchard_sence.h"
-#include "games/physics/platformer/platformer_sence.h"
-#include "games/physics/remove_blocks/remove_blocks_sence.h"
-#include "games/physics/runner/runner_sence.h"
+#include "games/physics/big_fish/big_fish_scene.h"
+#include "games/physics/bouncing_ball/bouncing_ball_scene.h"
+#include "games/physics/garden/garden_scene.h"
+#include "games/physics/orchard/orchard_scene.h"
+#include "games/physics/platformer/platformer_scene.h"
+#include "games/physics/remove_blocks/remove_blocks_scene.h"
+#include "games/physics/runner/runner_scene.h"
 
 namespace park {
 

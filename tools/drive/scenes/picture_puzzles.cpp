@@ -1,9 +1,9 @@
 #include "drive/scene_index.h"
-#include "games/picture_puzzles/block_shift/game514.h"
-#include "games/picture_puzzles/jigsaw/game201.h"
-#include "games/picture_puzzles/jigsaw/game405.h"
-#include "games/picture_puzzles/jigsaw/game510.h"
-#include "games/picture_puzzles/tile_swap/game513.h"
+#include "games/picture_puzzles/block_shift/block_shift_scene.h"
+#include "games/picture_puzzles/jigsaw/card_jigsaw_scene.h"
+#include "games/picture_puzzles/jigsaw/framed_jigsaw_scene.h"
+#include "games/picture_puzzles/jigsaw/shaped_jigsaw_scene.h"
+#include "games/picture_puzzles/tile_swap/tile_swap_scene.h"
 
 namespace park {
 

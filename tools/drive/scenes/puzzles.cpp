@@ -1,9 +1,9 @@
 #include "drive/scene_index.h"
-#include "games/puzzles/card_memory/game_sence2.h"
+#include "games/puzzles/card_memory/card_memory_scene.h"
 #include "games/puzzles/gate_grids.h"
-#include "games/puzzles/line_loop/game_sence1.h"
-#include "games/puzzles/polyomino/game_sence4.h"
-#include "games/puzzles/ring_towers/game_sence3.h"
+#include "games/puzzles/line_loop/line_loop_scene.h"
+#include "games/puzzles/polyomino/polyomino_scene.h"
+#include "games/puzzles/ring_towers/ring_towers_scene.h"
 
 namespace park {
 

@@ -1,5 +1,5 @@
 #include "drive/scene_index.h"
-#include "games/wordcards/card_browser.h"
+#include "games/wordcards/card_browser_scene.h"
 
 namespace park {
 namespace {

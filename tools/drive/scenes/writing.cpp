@@ -1,13 +1,13 @@
 #include "drive/scene_index.h"
-#include "writing/characters/character_cards.h"
-#include "writing/characters/character_pages.h"
-#include "writing/digits/digit_hub.h"
-#include "writing/digits/digit_pages.h"
-#include "writing/letters/letter_pages.h"
-#include "writing/letters/letter_table.h"
-#include "writing/pinyin/pinyin_pages.h"
-#include "writing/pinyin/pinyin_study.h"
-#include "writing/pinyin/pinyin_tables.h"
+#include "writing/characters/character_card_scene.h"
+#include "writing/characters/character_page_scenes.h"
+#include "writing/digits/digit_hub_scene.h"
+#include "writing/digits/digit_page_scenes.h"
+#include "writing/letters/letter_page_scenes.h"
+#include "writing/letters/letter_table_scene.h"
+#include "writing/pinyin/pinyin_lesson_scene.h"
+#include "writing/pinyin/pinyin_page_scenes.h"
+#include "writing/pinyin/pinyin_table_scenes.h"
 
 namespace park {
 

@@ -1,6 +1,6 @@
 #include "games/learning/conveyor_quiz/game408_gate_sence.h"
 
-#include "games/learning/conveyor_quiz/game_sence408.h"
+#include "games/learning/conveyor_quiz/conveyor_quiz_scene.h"
 
 namespace park {
 namespace {

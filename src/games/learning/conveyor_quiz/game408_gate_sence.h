@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/gate_grid.h"
+#include "common/choosers/gate_grid.h"
 
 namespace park {
 

@@ -1,7 +1,7 @@
 #include "games/learning/instruments/instrument.h"
 
-#include "common/paging.h"
-#include "games/learning/instruments/instruments.h"
+#include "common/choosers/paging.h"
+#include "games/learning/instruments/instrument_scenes.h"
 
 namespace park {
 namespace {

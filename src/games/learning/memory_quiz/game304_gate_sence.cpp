@@ -1,7 +1,7 @@
 #include "games/learning/memory_quiz/game304_gate_sence.h"
 
 #include "games/learning/gate_stars.h"
-#include "games/learning/memory_quiz/game_sence304.h"
+#include "games/learning/memory_quiz/memory_quiz_scene.h"
 
 namespace park {
 namespace {

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string_view>
 
-#include "common/gate_progress.h"
+#include "common/play/gate_progress.h"
 #include "engine/core/strings.h"
 #include "engine/storage/settings.h"
 #include "engine/storage/texts.h"

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "common/outcome.h"
+#include "common/play/outcome.h"
 #include "engine/core/random.h"
 
 namespace park {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/list_gate.h"
-#include "games/learning/picture_scenes/game_sence403.h"
+#include "common/choosers/list_gate.h"
+#include "games/learning/picture_scenes/picture_scene.h"
 #include "games/learning/picture_scenes/scene_layouts.h"
 
 namespace park {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "common/list_gate.h"
-#include "games/learning/poems/game_sence401.h"
+#include "common/choosers/list_gate.h"
 #include "games/learning/poems/poem.h"
+#include "games/learning/poems/poem_quiz_scene.h"
 
 namespace park {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/paging.h"
+#include "common/choosers/paging.h"
 
 namespace park {
 

@@ -2,7 +2,7 @@
 
 #include <bitset>
 
-#include "common/outcome.h"
+#include "common/play/outcome.h"
 
 namespace park {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/paging.h"
+#include "common/choosers/paging.h"
 #include "games/matching/dragging/offer.h"
 
 namespace park {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/gallery.h"
+#include "common/choosers/gallery.h"
 #include "games/matching/dragging/hand.h"
 
 namespace park {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/timed_frame.h"
+#include "common/play/timed_frame.h"
 
 namespace park {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/timed_frame.h"
+#include "common/play/timed_frame.h"
 #include "engine/tilemap/tile_map.h"
 #include "games/physics/frame/physics_frame.h"
 

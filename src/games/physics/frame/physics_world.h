@@ -7,7 +7,7 @@
 
 #include <box2d/box2d.h>
 
-#include "common/outcome.h"
+#include "common/play/outcome.h"
 #include "engine/core/geometry.h"
 #include "games/physics/frame/side.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/paging.h"
+#include "common/choosers/paging.h"
 
 namespace park {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/gallery.h"
+#include "common/choosers/gallery.h"
 #include "common/screen.h"
 #include "games/picture_puzzles/jigsaw/jigsaw_board.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/gallery.h"
+#include "common/choosers/gallery.h"
 
 namespace park {
 

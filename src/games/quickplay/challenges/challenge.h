@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/outcome.h"
+#include "common/play/outcome.h"
 #include "games/quickplay/party_balloon.h"
 #include "games/quickplay/quick_game.h"
 

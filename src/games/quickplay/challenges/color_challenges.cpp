@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "games/quickplay/challenges/balloon_challenges.h"
+#include "games/quickplay/challenges/balloon_challenge_scenes.h"
 #include "games/quickplay/rules/draws.h"
 
 namespace park {

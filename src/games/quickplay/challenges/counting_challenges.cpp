@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "games/quickplay/challenges/balloon_challenges.h"
+#include "games/quickplay/challenges/balloon_challenge_scenes.h"
 #include "games/quickplay/challenges/five_and_five.h"
 #include "games/quickplay/challenges/true_or_false.h"
 #include "games/quickplay/numbered_balloons.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/places.h"
-#include "games/quickplay/challenges/balloon_challenges.h"
+#include "games/quickplay/challenges/balloon_challenge_scenes.h"
 
 namespace park {
 namespace {

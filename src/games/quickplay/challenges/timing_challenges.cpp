@@ -1,6 +1,6 @@
 // The challenges that are won by tapping at the right moment.
 
-#include "games/quickplay/challenges/balloon_challenges.h"
+#include "games/quickplay/challenges/balloon_challenge_scenes.h"
 
 namespace park {
 namespace {

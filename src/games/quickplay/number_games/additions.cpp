@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/list_gate.h"
-#include "common/paging.h"
-#include "games/quickplay/hubs.h"
-#include "games/quickplay/number_games/number_games.h"
+#include "common/choosers/list_gate.h"
+#include "common/choosers/paging.h"
+#include "games/quickplay/hub_scenes.h"
+#include "games/quickplay/number_games/number_game_scenes.h"
 #include "games/quickplay/party_balloon.h"
 #include "games/quickplay/rules/arithmetic.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "common/places.h"
-#include "games/quickplay/number_games/number_games.h"
+#include "games/quickplay/number_games/number_game_scenes.h"
 #include "games/quickplay/party_balloon.h"
 #include "games/quickplay/rules/arithmetic.h"
 

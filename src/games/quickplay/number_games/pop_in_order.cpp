@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "games/quickplay/number_games/number_games.h"
+#include "games/quickplay/number_games/number_game_scenes.h"
 #include "games/quickplay/numbered_balloons.h"
 
 namespace park {

@@ -2,7 +2,7 @@
 
 #include "games/quickplay/challenges/five_and_five.h"
 #include "games/quickplay/challenges/true_or_false.h"
-#include "games/quickplay/number_games/number_games.h"
+#include "games/quickplay/number_games/number_game_scenes.h"
 
 namespace park {
 namespace {

@@ -1,0 +1,136 @@
+#include "games/learning/conveyor_quiz/conveyor_quiz_scene.h"
+
+#include <algorithm>
+
+#include "common/play/gate_progress.h"
+#include "games/learning/conveyor_quiz/game408_gate_sence.h"
+
+namespace park {
+namespace {
+
+constexpr int kAskTotal = 30;
+constexpr int kSecondsPerAsk = 30;
+constexpr int kTickingFrom = 5;
+constexpr Vec2 kVerdictPlace = percent(48, 25);
+
+}  // namespace
+
+ScenePtr GameSence408::createScene(int id) {
+  return std::make_unique<GameSence408>(id);
+}
+
+GameSence408::GameSence408(int id) : Screen("GameSence408"), id_(std::clamp(id, 1, kGates)) {
+  startMusic({"bgmusic_game408.mp3"});
+  addBackground("game408_gamebg.png");
+  backButton_ = addSprite("btn_fallback.png", kBackButtonPlace, {.z = 3});
+  gateInfoRun();
+  schedule(1, [this] { clockTick(); });
+}
+
+void GameSence408::gateInfoRun() {
+  playIfWanted("game408_gateinfo.mp3");
+  addSprite(concat("game408_start_game_", id_, ".png"), percent(140, 50), {.scale = 0.8f})
+      ->run(sequence({moveTo(1.5f, kViewCentre), thereAndBack(scaleBy(1, 1.2f)),
+                      moveTo(1.7f, percent(-40, 50)), call([this] { initGame(); }), removeSelf()}));
+}
+
+void GameSence408::initGame() {
+  pointLabel_ = addCounter("game408_game_total.png", 18);
+  rightLabel_ = addCounter("game408_game_right.png", 43);
+  timeLabel_ = addCounter("game408_game_time.png", 68);
+  board_ = add(std::make_unique<QuestionBoard>(getGateSelectAnswerNum(),
+                                               [this](bool right) { showRoundResult(right); }));
+  updateRight();
+  changeToNextAsk();
+}
+
+Label* GameSence408::addCounter(std::string_view picture, float percentX) {
+  addSprite(picture, percent(percentX, 75), {.scale = 0.5f});
+  return addLabel("", percent(percentX + 2, 75.3f), {.size = 20});
+}
+
+void GameSence408::changeToNextAsk() {
+  ++askNo_;
+  timeLeft_ = kSecondsPerAsk;
+  pointLabel_->setText(concat(askNo_, " / ", kAskTotal));
+  timeLabel_->setText(int2str(timeLeft_));
+  board_->ask((id_ - 1) * kAskTotal + askNo_);
+}
+
+void GameSence408::updateRight() {
+  rightLabel_->setText(concat(rightNum_, " / ", getNeedRightAskNum()));
+}
+
+void GameSence408::clockTick() {
+  if (!board_ || !board_->canAnswer()) return;
+  timeLabel_->setText(int2str(--timeLeft_));
+  if (timeLeft_ <= kTickingFrom) audio().playEffect("game408_ticking_clock.mp3");
+  if (timeLeft_ > 0) return;
+
+  board_->close();
+  addSprite("game408_timeup.png", kVerdictPlace, {.scale = 0.4f, .z = 3})
+      ->run(sequence({blink(0.9f, 2), removeSelf()}));
+  updateData();
+}
+
+void GameSence408::showRoundResult(bool right) {
+  const std::string_view name = right ? "game408_answer_right" : "game408_answer_wrong";
+  audio().playEffect(concat(name, ".mp3"));
+  Sprite* const verdict = addSprite(concat(name, ".png"), kVerdictPlace, {.scale = 0.4f});
+  playPointAnimam(right);
+  verdict->run(sequence({blink(1.5f, 4), removeSelf()}));
+}
+
+void GameSence408::playPointAnimam(bool right) {
+  const auto landed = [this, right] {
+    if (right) ++rightNum_;
+    updateRight();
+    updateData();
+  };
+  addSprite(right ? "game408_point_1.png" : "game408_point_0.png", kVerdictPlace,
+            {.scale = 0.35f, .anchor = Vec2{0.5f, 0}})
+      ->run(
+          sequence({moveBy(1, {0, 50}), moveTo(0.5f, rightLabel_->position()), call(landed), removeSelf()}));
+}
+
+void GameSence408::updateData() {
+  if (askNo_ < kAskTotal) {
+    audio().playEffect("game408_change.mp3");
+    return changeToNextAsk();
+  }
+  const bool success = rightNum_ >= getNeedRightAskNum();
+  audio().playEffect(success ? "game408_gate_success.mp3" : "game408_gate_fail.mp3");
+  if (success) finishGate(kConveyorQuizGrid.family, id_);
+  addResultSprites(success);
+}
+
+void GameSence408::addResultSprites(bool success) {
+  const bool isLastGate = id_ == kGates;
+  const std::string_view passed = isLastGate ? "finish" : "success";
+  addSprite("resultbg_2.png", kViewCentre);
+  addSprite(concat("game408_result_", success ? passed : "fail", ".png"), percent(50, 35), {.scale = 0.85f});
+  addLabel(int2str(getNeedRightAskNum()), percent(55, 40), {.size = 33});
+  addLabel(int2str(rightNum_), percent(55, 31), {.size = 33});
+  retryButton_ = addSprite("game408_btn_retry.png", percent(38, 17), {.scale = 0.75f});
+  if (success && !isLastGate)
+    nextButton_ = addSprite("game408_btn_start.png", percent(62, 17), {.scale = 0.75f});
+}
+
+void GameSence408::touchBegan(const Touch& touch) {
+  if (backButton_->contains(touch.point)) return keyback();
+  if (retryButton_ && retryButton_->contains(touch.point)) return openGate(id_);
+  if (nextButton_ && nextButton_->contains(touch.point)) return openGate(id_ + 1);
+  if (board_) board_->tap(touch.point);
+}
+
+void GameSence408::openGate(int id) {
+  playClick();
+  replaceScene(createScene(id), Transition::RotoZoom);
+}
+
+void GameSence408::keyback() {
+  playClick();
+  replaceScene(Game408GateSence::createScene(1, true), Transition::FadeDown);
+}
+
+}  // namespace park

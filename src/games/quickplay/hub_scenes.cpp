@@ -1,0 +1,77 @@
+#include "games/quickplay/hub_scenes.h"
+
+#include "common/choosers/gallery.h"
+#include "games/quickplay/challenges/balloon_challenge_scenes.h"
+#include "games/quickplay/number_games/number_game_scenes.h"
+
+namespace park {
+namespace {
+
+ScenePtr createNumberGame(int id) {
+  switch (id) {
+    case 1:
+      return GameSence580::createScene(id);
+    case 2:
+      return GameSence580_2::createScene(id, true);
+    case GameSence580_3_gate::kHubButton:
+      return GameSence580_3_gate::createScene(id, settings().getInt(GameSence580_3::kItemKey, 1));
+    case 4:
+      return GameSence580_4_1::createScene(id);
+    case 5:
+      return GameSence580_5::createScene(id);
+    default:
+      return GameSence580_6::createScene(id);
+  }
+}
+
+const GalleryStyle kNumberHub{.family = 580,
+                              .pictures = 6,
+                              .places = grid({20, 50, 80}, {60, 23}),
+                              .iconPicture = [](int id) { return concat("game580_button", id, ".png"); },
+                              .icon = {.scale = 0.28f},
+                              .paged = false,
+                              .backButton = "btn_fallback.png"};
+
+class NumberHub : public Gallery {
+ public:
+  using Gallery::Gallery;
+
+ private:
+  void pictureChosen(int id) override {
+    const bool opensList = id == GameSence580_3_gate::kHubButton;
+    replaceScene(createNumberGame(id), opensList ? Transition::Fade : Transition::SplitColumns);
+  }
+};
+
+void addChallengeNumber(Sprite* icon, int id) {
+  icon->parent()->addLabel(int2str(id), icon->position(), {.size = 100}, {.scale = 0.5f});
+}
+
+const GalleryStyle kChallengeHub{.family = 582,
+                                 .pictures = kBalloonChallenges,
+                                 .places = grid({13, 38, 63, 88}, {60, 30}),
+                                 .iconPicture = [](int) { return std::string("game582_gate.png"); },
+                                 .icon = {.scale = 0.8f},
+                                 .decorate = &addChallengeNumber,
+                                 .dots = grid({47, 53}, {10}),
+                                 .play = [](int id) { return createBalloonChallenge(id, id); }};
+
+}  // namespace
+
+ScenePtr Game580GateSence::createScene(int pageNo, bool changeBgMusic) {
+  return std::make_unique<NumberHub>(kNumberHub, pageNo, changeBgMusic);
+}
+
+ScenePtr Game580GateSence::pageWith(int id) {
+  return createScene(kNumberHub.pageOf(id), true);
+}
+
+ScenePtr Game582GateSence::createScene(int pageNo, bool changeBgMusic) {
+  return std::make_unique<Gallery>(kChallengeHub, pageNo, changeBgMusic);
+}
+
+ScenePtr Game582GateSence::pageWith(int id) {
+  return createScene(kChallengeHub.pageOf(id), true);
+}
+
+}  // namespace park

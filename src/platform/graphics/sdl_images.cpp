@@ -1,0 +1,74 @@
+#include "platform/graphics/sdl_images.h"
+
+#include <fstream>
+
+#include <SDL_image.h>
+
+#include "platform/sdl_handles.h"
+
+namespace park {
+namespace {
+
+constexpr int kPixelBytes = sizeof(Color);
+
+}  // namespace
+
+SdlImages::SdlImages() {
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+SdlImages::~SdlImages() {
+  IMG_Quit();
+}
+
+std::optional<Image> SdlImages::decode(const std::string& path) const {
+  const SurfaceHandle surface(IMG_Load(path.c_str()));
+  return surface ? copyPixels(*surface) : std::nullopt;
+}
+
+std::optional<Size> SdlImages::peekSize(const std::string& path) const {
+  // A PNG begins with a chunk that holds its width and height, and ends with one named IEND and its checksum.
+  const Handle<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(path.c_str(), "rb"));
+  if (!file || !IMG_isPNG(file.get())) return std::nullopt;
+  SDL_RWseek(file.get(), 16, RW_SEEK_SET);
+  const Size size{SDL_ReadBE32(file.get()), SDL_ReadBE32(file.get())};
+  SDL_RWseek(file.get(), -8, RW_SEEK_END);
+  if (SDL_ReadLE32(file.get()) != SDL_FOURCC('I', 'E', 'N', 'D')) return std::nullopt;
+  return size;
+}
+
+bool SdlImages::writePng(const Image& image, const std::string& path) const {
+  // The surface only borrows the pixels, and is only read.
+  const SurfaceHandle surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()), image.width, image.height,
+                                         8 * kPixelBytes, image.width * kPixelBytes, SDL_PIXELFORMAT_RGBA32));
+  if (!surface) return false;
+  // Encoded in memory first: the encoder does not notice a disk that fills up under it.
+  std::vector<char> encoded(image.pixels.size() * (kPixelBytes + 1) + 4096);
+  const Handle<SDL_RWops, SDL_RWclose> memory(
+      SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size())));
+  if (IMG_SavePNG_RW(surface.get(), memory.get(), 0) != 0) return false;
+
+  std::ofstream file(path, std::ios::binary);
+  file.write(encoded.data(), SDL_RWtell(memory.get()));
+  file.close();
+  return file.good();
+}
+
+std::optional<Image> copyPixels(SDL_Surface& surface) {
+  if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
+    const SurfaceHandle converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    return converted ? copyPixels(*converted) : std::nullopt;
+  }
+  Image image;
+  image.width = surface.w;
+  image.height = surface.h;
+  image.pixels.reserve(static_cast<std::size_t>(surface.w) * surface.h);
+  const auto* row = static_cast<const Color*>(surface.pixels);
+  for (int y = 0; y < surface.h; ++y, row += surface.pitch / kPixelBytes) {
+    image.pixels.insert(image.pixels.end(), row, row + surface.w);
+  }
+  return image;
+}
+
+}  // namespace park
