@@ -60,10 +60,7 @@ const GAMES = [
 export default function (assets) {
   assets.picture('gatebg.png', background());
   const cards = GAMES.map(([name, colour, theme, draw]) => {
-    const backdrop = scenery(theme, { seed: name, props: [], veil: 0.12 }).cover(
-      PICTURE.width,
-      PICTURE.height,
-    );
+    const backdrop = scenery(theme, { seed: name, veil: 0.12 }).cover(PICTURE.width, PICTURE.height);
     return card(backdrop.with(draw()), name, colour, CARD);
   });
   assets.frames('gate', cards);
@@ -71,7 +68,7 @@ export default function (assets) {
 
 /** The cards cover all but the top third, so the rides stand on a high horizon. */
 function background() {
-  return scenery('meadow', { seed: 'catalogue', horizon: 0.36, props: [] }).with(
+  return scenery('meadow', { seed: 'catalogue', horizon: 0.36 }).with(
     grounded(icon('castle', 136), 150, 186),
     grounded(icon('circus-tent', 104), 300, 186),
     grounded(icon('carousel-horse', 84), 480, 186),

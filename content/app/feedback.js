@@ -30,7 +30,7 @@ export default function (assets) {
 }
 
 function background() {
-  return scenery('meadow', { seed: 'feedback', time: 'morning', props: [] }).with(
+  return scenery('meadow', { seed: 'feedback', time: 'morning' }).with(
     grounded(icon('open-mailbox-with-raised-flag', 104), 68, 420),
     grounded(icon('rabbit', 84), 728, 424),
     icon('dove', 76).at(620, 58),

@@ -45,7 +45,7 @@ function fairground() {
     const tethered = balloon(colour, null, { width: 34, string: 1.1 });
     return tethered.on(668, 412).turned(20 * (i - 1), 668, 412);
   });
-  return scenery('meadow', { seed: 'title', horizon: 0.6, props: [] }).with(
+  return scenery('meadow', { seed: 'title', horizon: 0.6 }).with(
     path('M330 335H470Q500 420 590 480H210Q300 420 330 335Z', ['#ffeec2', '#f9d68c']),
     grounded(icon('ferris-wheel', 150), 640, 346),
     grounded(icon('castle', 130), 160, 340),

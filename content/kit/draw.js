@@ -1,7 +1,7 @@
 // The drawing kit in one import. ../README.md is its guide.
 export { cycle, range, times } from './lists.js';
 export { seededRandom } from './random.js';
-export { animate, burstFrames, confetti, puffFrames, rays, sparkleFrames } from './draw/animation.js';
+export { burstFrames, confetti, puffFrames, rays, sparkleFrames } from './draw/animation.js';
 export { bitmapFont } from './draw/bitmap_font.js';
 export { BRIGHT, darken, hex, lighten, mix, tone } from './draw/colour.js';
 export { canvas, svg } from './draw/drawing.js';

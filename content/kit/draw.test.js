@@ -16,7 +16,7 @@ test('icons and lettering reach all four edges of their box', () => {
 });
 
 test('a small cut-out of a large scene shows the same pixels', () => {
-  const picture = scene({ setting: 'farm', figure: 'cow', props: ['pig', 'rooster'] });
+  const picture = scene({ setting: 'farm', figure: 'cow' });
   const whole = picture.pixels();
   const piece = picture.crop(680, 380, 40, 40).pixels();
   for (const i of range(2, 37)) {

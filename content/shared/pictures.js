@@ -8,7 +8,6 @@ import {
   canvas,
   circle,
   confetti,
-  fade,
   heart,
   icon,
   lettering,

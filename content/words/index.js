@@ -68,7 +68,7 @@ function requireDistinct(list, field) {
   return list;
 }
 
-export const TOPIC_NAMES = Object.keys(TOPICS);
+const TOPIC_NAMES = Object.keys(TOPICS);
 export const ALL_WORDS = TOPIC_NAMES.flatMap((name) => TOPICS[name].map((row) => new Word(row, name)));
 
 requireDistinct(ALL_WORDS, 'id');

@@ -62,7 +62,7 @@ export function svg(width, height, markup) {
   return canvas(width, height, new Layer(markup));
 }
 
-export class Drawing {
+class Drawing {
   #layer;
 
   constructor(width, height, layer) {
@@ -197,20 +197,12 @@ export class Drawing {
     return this.tint(colour, 1);
   }
 
-  hue(degrees) {
-    return this.#filtered(tag('feColorMatrix', { type: 'hueRotate', values: degrees }));
-  }
-
   /** 0 is grey, 1 unchanged. */
   saturate(amount) {
     return this.#filtered(tag('feColorMatrix', { type: 'saturate', values: amount }));
   }
 
   // Effects that make the box grow
-
-  blur(radius) {
-    return this.pad(radius * 2.5).#filtered(tag('feGaussianBlur', { stdDeviation: radius }));
-  }
 
   /** With a border that follows its contour, like a sticker. */
   outline(width = 4, colour = 'white') {

@@ -41,11 +41,3 @@ export function several(drawing, count, width, height = width) {
   const zoom = (candidate) => Math.min(width / candidate.width, height / candidate.height);
   return grids.reduce((best, next) => (zoom(next) > zoom(best) ? next : best)).fit(width, height);
 }
-
-/** A picture of this size, filled with copies of `drawing`. */
-export function tiled(drawing, width, height) {
-  const copies = times(Math.ceil(height / drawing.height), (y) =>
-    times(Math.ceil(width / drawing.width), (x) => drawing.from(x * drawing.width, y * drawing.height)),
-  );
-  return canvas(width, height, copies).rounded(0);
-}

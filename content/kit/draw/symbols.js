@@ -15,13 +15,10 @@ const SYMBOLS = {
   close: { stroke: 'M22 22L78 78M78 22L22 78' },
   tick: { stroke: 'M15 53L40 77L86 25' },
   plus: { stroke: 'M50 16V84M16 50H84' },
-  minus: { stroke: 'M16 50H84' },
   play: { solid: 'M30 16L86 50L30 84Z' },
   pause: { stroke: 'M32 20V80M68 20V80', width: 20 },
-  stop: { solid: 'M23 23H77V77H23Z' },
   skip: { solid: 'M14 22L48 50L14 78ZM56 22L90 50L56 78Z' },
   retry: { stroke: 'M79 66A33 33 0 1 1 70 27', solid: 'M88 14V43H59Z', width: 15 },
-  home: { solid: 'M50 12L90 48H78V84H62V58H38V84H22V48H10Z' },
   menu: { solid: 'M18 18H40V40H18ZM60 18H82V40H60ZM18 60H40V82H18ZM60 60H82V82H60Z' },
   list: { stroke: 'M16 22H17M40 22H84M16 50H17M40 50H84M16 78H17M40 78H84', width: 14 },
   music: {
@@ -33,16 +30,15 @@ const SYMBOLS = {
   mute: { solid: LOUDSPEAKER, stroke: 'M67 38L91 62M91 38L67 62', width: 9 },
   pencil: { solid: 'M14 86L19 66L56 29L71 44L34 81ZM68 17L73 12L88 27L83 32Z' },
   eraser: { solid: 'M58 14L88 44L64 68L34 38Z', stroke: 'M34 38L11 61L35 85H47L64 68M47 85H88', width: 9 },
-  bin: { solid: 'M26 42H74L69 86H31Z', stroke: 'M16 25H84M39 23V12H61V23', width: 10 },
-  save: { stroke: 'M50 12V60M29 41L50 62L71 41M14 68V86H86V68', width: 14 },
-  question: { stroke: 'M28 33C28 5 74 5 74 33C74 50 50 48 50 63M50 88V88.1', width: 15 },
   lock: { solid: 'M22 48H78V86H22Z', stroke: 'M32 46V31A18 18 0 0 1 68 31V46', width: 12 },
 };
 
-export const SYMBOL_NAMES = Object.keys(SYMBOLS);
+SYMBOLS.left = SYMBOLS.back;
+SYMBOLS.right = SYMBOLS.forward;
 
 export function symbol(name, size, colour = 'white') {
-  if (!SYMBOLS[name]) throw new Error(`unknown symbol "${name}": there are ${SYMBOL_NAMES.join(', ')}`);
+  if (!SYMBOLS[name])
+    throw new Error(`unknown symbol "${name}": there are ${Object.keys(SYMBOLS).join(', ')}`);
   const { solid, stroke, width = 18 } = SYMBOLS[name];
   return canvas(
     100,

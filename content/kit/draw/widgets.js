@@ -186,8 +186,8 @@ export function balloon(colour, content = null, { width = 100, string = 0.45 } =
 }
 
 /** An open gate's icon: blank, since the game writes the number on it. */
-export function gateIcon(colour = 'green', { width = 90, height = width, radius } = {}) {
-  return plate(width, height, colour, { radius });
+export function gateIcon(colour, { width, height = width }) {
+  return plate(width, height, colour);
 }
 
 /** An open gate with a dark middle, on which the game's thin white number stands out. */
@@ -196,8 +196,8 @@ export function darkGateIcon(colour, { width, height = width }) {
   return gateIcon(colour, { width, height }).with(middle.at(width / 2, height * 0.48));
 }
 
-export function lockedGateIcon({ width = 90, height = width, radius } = {}) {
-  return labelled(icon('locked', Math.min(width, height) * 0.5), width, height, 'grey', { radius });
+export function lockedGateIcon({ width, height = width }) {
+  return labelled(icon('locked', Math.min(width, height) * 0.5), width, height, 'grey');
 }
 
 /** A translucent sheet over the whole window. */

@@ -34,7 +34,7 @@ function gateBalloon(colour, content) {
 }
 
 function addGrid(assets) {
-  const sky = scenery('meadow', { seed: 3020, props: [], horizon: 0.78 });
+  const sky = scenery('meadow', { seed: 3020, horizon: 0.78 });
   assets.picture('game302_gatebg.png', gridBackground(sky, '气球神射手', 'pink', '射中气球得分，别射黑气球'));
   assets.picture('game302_gate_open.png', gateBalloon('red'));
   assets.picture('game302_gate_close.png', gateBalloon('grey', icon('locked', 52)));
@@ -42,7 +42,7 @@ function addGrid(assets) {
 }
 
 function addArcher(assets) {
-  const field = scenery('meadow', { seed: 302, props: [], horizon: 0.66 }).with(
+  const field = scenery('meadow', { seed: 302, horizon: 0.66 }).with(
     bunting(640).from(170, -4),
     haze(110, 24, 'navy', 0.35).at(202, 390),
     lettering('点一点屏幕，射箭！', { size: 24, outline: 'blue' }).at(330, 96),

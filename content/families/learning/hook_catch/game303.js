@@ -33,7 +33,7 @@ function bay() {
     cloud(70).at(530, 62),
   );
   const surface = `M0 ${WATER_LINE}${'q20 12 40 0'.repeat(VIEW.width / 40)}`;
-  return scenery('sea', { seed: 303, props: [], horizon: 0.88 }).with(
+  return scenery('sea', { seed: 303, horizon: 0.88 }).with(
     sky.clip(path(`${surface}V0H0Z`, 'white')).from(0, 0),
     line(surface, 'white', 4),
   );

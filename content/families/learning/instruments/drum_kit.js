@@ -43,7 +43,7 @@ function gongPicture() {
 }
 
 export function addDrumKit(assets) {
-  const stage = scenery('stage', { seed: 3052, props: [], colour: '#8a4fd6', horizon: 0.66 }).with(
+  const stage = scenery('stage', { seed: 3052, colour: '#8a4fd6', horizon: 0.66 }).with(
     ellipse(680, 140, '#d93a7c', { stroke: '#ffd35c', strokeWidth: 5 }).at(370, 408),
     word('panda').picture(120).on(712, 452),
     PARTS.map(stand),

@@ -14,7 +14,7 @@ const CARDS = [
 ];
 
 export default function (assets) {
-  const stage = scenery('stage', { seed: 3050, props: [], colour: '#d93a7c' });
+  const stage = scenery('stage', { seed: 3050, colour: '#d93a7c' });
   assets.picture('game305_gatebg.png', gridBackground(stage, '小小音乐家', 'purple'));
   CARDS.forEach(([id, caption, colour], i) => {
     const picture = card(word(id).picture(), caption, colour, { width: 236, height: 310 });

@@ -38,7 +38,7 @@ function pianoKey(key, index) {
 
 export function addPiano(assets) {
   const keysTop = VIEW.height - PIANO_KEY.height;
-  const hall = scenery('stage', { seed: 305, props: [], colour: '#e0393e' }).with(
+  const hall = scenery('stage', { seed: 305, colour: '#e0393e' }).with(
     rect(660, 150, ['#5468b0', 'navy'], { radius: 30, stroke: '#171f4a' }).on(400, keysTop + 30),
     rect(VIEW.width, PIANO_KEY.height + 22, ['navy', '#171f4a']).on(400, VIEW.height),
     rect(VIEW.width, 6, 'red').on(400, keysTop),
@@ -72,7 +72,7 @@ function xylophoneStand() {
 }
 
 export function addXylophone(assets) {
-  const garden = scenery('garden', { seed: 3054, props: [], horizon: 0.42, veil: 0.15 });
+  const garden = scenery('garden', { seed: 3054, horizon: 0.42, veil: 0.15 });
   assets.picture('game305_gamebg4.png', garden.with(grounded(icon('snail', 48), 740, 468)));
   assets.picture('game305_muqin_bg_q.png', xylophoneStand());
   KEYS.forEach((key, i) => {

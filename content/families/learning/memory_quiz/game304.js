@@ -32,7 +32,7 @@ const LETTER_COLOURS = ['red', 'orange', 'green', 'blue'];
 const GATE_ICON = { width: 98, height: 88 };
 const FRAME_SCALE = 0.92;
 
-const wood = (options) => scenery('autumn', { seed: 304, props: [], ...options });
+const wood = (options) => scenery('autumn', { seed: 304, ...options });
 const darkBoard = (width, height) =>
   panel(width, height, 'brown', { fill: ['#2f6b58', '#1c4a40'], radius: 30 });
 

@@ -42,7 +42,7 @@ const DENTS = [
 function cheeseWall() {
   const dent = ([x, y, width]) => ellipse(width, width * 0.85, ['#eeae2a', '#ffd866']).at(x, y);
   const tile = (i) => rect(40, 40, i % 2 ? '#b87a42' : '#a96d38').from(i * 40, FLOOR_TOP);
-  return scenery('pattern', { seed: 407, props: [], colour: '#8fdcd0' }).with(
+  return scenery('pattern', { seed: 407, colour: '#8fdcd0' }).with(
     rect(VIEW.width, FLOOR_TOP - FACE_TOP, ['#ffd44f', '#ffbe26']).from(0, FACE_TOP),
     rect(VIEW.width + 20, FACE_TOP - LEDGE_TOP + 4, ['#fff4b8', '#ffe98a'], { stroke: '#e8a41e' }).from(
       -10,
@@ -135,7 +135,7 @@ function addResults(assets) {
 }
 
 function addGrid(assets) {
-  const kitchen = scenery('kitchen', { seed: 4070, props: [], veil: 0.3 }).with(
+  const kitchen = scenery('kitchen', { seed: 4070, veil: 0.3 }).with(
     grounded(icon('cheese-wedge', 64), 236, 462),
     grounded(walkingMouse(0), 580, 460),
   );

@@ -22,7 +22,7 @@ const TAG_BOX = { width: 100, height: 60 };
 const CORNERS = { topLeft: [0, 0], topRight: [1, 0], bottomLeft: [0, 1], bottomRight: [1, 1] };
 const LIST_SCALE = { x: 0.5, y: 0.6 };
 
-const setting = (theme, options) => scenery(theme, { seed: 403, props: [], ...options });
+const setting = (theme, options) => scenery(theme, { seed: 403, ...options });
 
 function picnicBlanket() {
   const far = (i) => 10 + i * 60;

@@ -163,7 +163,7 @@ function winPicture() {
 }
 
 function addPictures(assets) {
-  const dawn = scenery('mountains', { seed: 401, time: 'morning', props: [] });
+  const dawn = scenery('mountains', { seed: 401, time: 'morning' });
   assets.picture('game401_gatebg.png', dawn.with(plumBranch(220).from(0, 0), titleBanner('古诗乐园', 'red')));
   assets.picture('game401_gate_listbg.png', listScroll(['#1c2f6b', '#1c5a70'], ['#3f86a0', '#17405c']));
   assets.picture('game401_gate_listbg_light.png', listScroll(['#3450a0', '#2c7f96'], ['#62abc2', '#286182']));

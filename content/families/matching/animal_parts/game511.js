@@ -28,10 +28,7 @@ function addList(assets) {
       rect(286, 340, [lighten('blue', 0.8), lighten('green', 0.7)], { radius: 32 }).from(22, 22),
       lettering('我是谁？', { size: 50, outline: colour }).at(170, 400),
     );
-  assets.picture(
-    'game511_gatebg.png',
-    scenery('forest', { seed: 511, props: [] }).with(titleBanner(TITLE, 'green')),
-  );
+  assets.picture('game511_gatebg.png', scenery('forest', { seed: 511 }).with(titleBanner(TITLE, 'green')));
   assets.picture('game511_gate_listbg.png', rowPlate('orange'));
   assets.picture('game511_gate_listbg_light.png', rowPlate('yellow'));
   assets.sound('bgmusic_game511_gate.mp3', music('jungle', { lead: 'kalimba' }));
@@ -40,7 +37,7 @@ function addList(assets) {
 function addPlayScreen(assets) {
   assets.picture(
     'game511_gamebg.png',
-    scenery('garden', { seed: 511, props: [] }).with(
+    scenery('garden', { seed: 511 }).with(
       titleBanner(TITLE, 'green'),
       hint('把小动物的头和名字拖到一闪一闪的地方', 112),
       board(790, 330, 'green').opacity(0.95).from(5, 146),

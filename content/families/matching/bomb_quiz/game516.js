@@ -39,7 +39,7 @@ export default function (assets) {
 }
 
 function addGate(assets) {
-  const stage = scenery('stage', { seed: 516, props: [] }).with(
+  const stage = scenery('stage', { seed: 516 }).with(
     titleBanner('拆弹小专家', 'purple'),
     grounded(smilingBomb(130), 250, 462),
     speechBubble('开动脑筋，\n剪断错误答案的电线！', 300, 106, { tail: 0.08, size: 25 }).at(464, 374),
@@ -64,7 +64,7 @@ function addQuestions(assets) {
 
 function addPlayScreen(assets) {
   const questionBoard = rect(700, 110, ['#46589f', 'navy'], { radius: 22, stroke: 'white' });
-  const backdrop = scenery('pattern', { seed: 516, colour: '#9bd8f2', props: [] });
+  const backdrop = scenery('pattern', { seed: 516, colour: '#9bd8f2' });
   assets.picture(
     'game516_gamebg.png',
     backdrop.with(

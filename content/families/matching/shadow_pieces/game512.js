@@ -24,7 +24,7 @@ export default function (assets) {
 }
 
 function addScreens(assets) {
-  const night = scenery('night', { seed: 512, props: [] });
+  const night = scenery('night', { seed: 512 });
   assets.picture('game512_gatebg.png', night.with(titleBanner(TITLE, 'purple')));
   assets.picture('game512_gate.png', gateIcon('purple', { width: 140, height: 126 }));
   assets.sound('bgmusic_game512_gate.mp3', music('moonlight', { lead: 'celesta' }));
@@ -32,7 +32,7 @@ function addScreens(assets) {
   const tray = rect(612, 150, 'white', { radius: 30, opacity: 0.4 });
   assets.picture(
     'game512_gamebg.png',
-    scenery('snow', { seed: 512, time: 'night', props: [] }).with(
+    scenery('snow', { seed: 512, time: 'night' }).with(
       titleBanner(TITLE, 'purple'),
       hint('把每张图片拖到它的影子上', 122),
       board(680, 164, 'yellow').at(400, 240),

@@ -18,7 +18,7 @@ export default function (assets) {
 }
 
 function addScreens(assets, { number, title, colour, settings, tune }) {
-  const [gallery, play] = settings.map((setting) => scenery(setting, { seed: number, props: [] }));
+  const [gallery, play] = settings.map((setting) => scenery(setting, { seed: number }));
   const mat = ellipse(210, 60, 'white', { opacity: 0.55 });
   // Keeps the page dots apart from flowers and road markings.
   const dotStrip = rect(216, 34, tone(colour).dark, { radius: 17, stroke: 'white', strokeWidth: 2 });

@@ -96,7 +96,7 @@ function gateList(assets) {
   const numbers = GATE_PLACES.map(([x, y], i) =>
     labelled(i + 1, 32, 26, 'navy', { size: 19 }).at(x - 37, y - 24),
   );
-  const background = scenery('sea', { seed: 1030, horizon: 0.86, props: [] }).with(
+  const background = scenery('sea', { seed: 1030, horizon: 0.86 }).with(
     line(trail, 'white', 20, { opacity: 0.35 }),
     line(trail, '#fff3b0', 7, { dash: [1, 14] }),
     numbers,

@@ -99,7 +99,7 @@ function hint() {
 }
 
 function gateList(assets) {
-  const background = scenery('mountains', { seed: 1012, horizon: 0.74, props: [] }).with(
+  const background = scenery('mountains', { seed: 1012, horizon: 0.74 }).with(
     titleBanner('弹跳小球', 'red'),
     hero().fit(52).rotate(-15).at(194, 48),
   );

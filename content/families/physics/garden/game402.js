@@ -55,9 +55,7 @@ const say = (text, readings) => mandarin(text, { pinyin: { ...READINGS, ...readi
 function panelBackdrop() {
   const outline =
     'M130 5H771Q795 5 795 29V451Q795 475 771 475H29Q5 475 5 451V122Q5 98 29 98H70Q106 98 106 62V29Q106 5 130 5Z';
-  const view = scenery('meadow', { seed: 402, horizon: 0.74, props: [], veil: 0.45 }).clip(
-    path(outline, 'white'),
-  );
+  const view = scenery('meadow', { seed: 402, horizon: 0.74, veil: 0.45 }).clip(path(outline, 'white'));
   return view
     .with(
       path(outline, null, { stroke: 'white', strokeWidth: 10 }),

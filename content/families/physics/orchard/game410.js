@@ -51,7 +51,7 @@ export default function (assets) {
 
 function addGateList(assets) {
   const heading = titleBanner('水果大冒险', 'green');
-  assets.picture('game410_gatebg.png', scenery('autumn', { seed: 410, props: [] }).with(heading));
+  assets.picture('game410_gatebg.png', scenery('autumn', { seed: 410 }).with(heading));
   LEVELS.forEach((_, i) => {
     const fruit = (k) => FRUITS[i * FRUITS_PER_LEVEL + k].word.picture(108);
     const heap = canvas(230, 230, fruit(0).at(115, 56), fruit(1).at(56, 172), fruit(2).at(174, 172));
@@ -64,7 +64,7 @@ function addLevelPictures(assets) {
   const walk = stride(6, 0.75).map(boy);
   const walkLeft = walk.map((frame) => frame.flip());
   const bar = rect(820, 90, ['#f7dca4', '#e0ac62'], { stroke: '#8a5526', strokeWidth: 4 });
-  assets.picture('game410_gamebg.png', scenery('meadow', { seed: 410, props: [], horizon: 0.7, veil: 0.35 }));
+  assets.picture('game410_gamebg.png', scenery('meadow', { seed: 410, horizon: 0.7, veil: 0.35 }));
   assets.picture('game410_game_gate.png', gatePlate());
   assets.picture('game410_game_bottom_bg.png', bar.crop(10, 0, 800, 78));
   assets.picture('game410_djbg.png', panel(220, 220, 'orange', { radius: 56, border: 14 }));

@@ -43,7 +43,7 @@ function hint() {
 }
 
 function gateList(assets) {
-  const background = scenery('autumn', { seed: 102, horizon: 0.72, props: [] }).with(
+  const background = scenery('autumn', { seed: 102, horizon: 0.72 }).with(
     titleBanner('拆方块', 'blue'),
     hamster({ awake: true }).rotate(-15).at(208, 50),
     home().fit(62).at(592, 50),
@@ -58,7 +58,7 @@ function gateList(assets) {
 export default function (assets) {
   gateList(assets);
   assets.sound('bgmusic_game102.mp3', music('seaside', { lead: 'kalimba' }));
-  assets.picture('game102_gamebg.png', scenery('autumn', { seed: 1020, horizon: 0.8, props: [], veil: 0.5 }));
+  assets.picture('game102_gamebg.png', scenery('autumn', { seed: 1020, horizon: 0.8, veil: 0.5 }));
   assets.picture('game102_msg_tishi.png', hint());
   assets.picture('game102_staticbox_20x0.5.png', ground());
   assets.picture('game102_hero_1.png', hamster({ awake: false }));

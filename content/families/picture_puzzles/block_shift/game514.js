@@ -68,15 +68,12 @@ export default function (assets) {
   );
 
   const rule = speechBubble('点一个方块，再点箭头推一推', 400, 76, { tail: 0.06, size: 26 });
-  const beach = scenery('beach', { seed: 'blocks', props: [], veil: 0.12 });
+  const beach = scenery('beach', { seed: 'blocks', veil: 0.12 });
   assets.picture(
     'game514_gamebg.png',
     beach.with(rule.at(470, 52), cloud(130).at(236, 146), icon('parrot', 84).flip().at(240, 96)),
   );
-  assets.picture(
-    'game514_gatebg.png',
-    scenery('beach', { seed: 514, props: [] }).with(titleBanner('推推方块', 'red')),
-  );
+  assets.picture('game514_gatebg.png', scenery('beach', { seed: 514 }).with(titleBanner('推推方块', 'red')));
 
   // The game writes the number above the middle, which leaves room for a row of blocks below it.
   const sample = row(

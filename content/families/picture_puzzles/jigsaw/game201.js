@@ -109,10 +109,10 @@ function addJigsaw(assets, id, story, { homes, board, cores }) {
 export default function (assets) {
   SHAPED_JIGSAWS.forEach((story, i) => addJigsaw(assets, i + 1, story, JIGSAWS[i]));
 
-  const wall = scenery('pattern', { seed: 201, colour: '#ffd98a', props: [] });
+  const wall = scenery('pattern', { seed: 201, colour: '#ffd98a' });
   assets.picture(
     'game201_gatebg.png',
-    scenery('farm', { seed: 201, time: 'morning', horizon: 0.45, props: [], veil: 0.35 }).with(
+    scenery('farm', { seed: 201, time: 'morning', horizon: 0.45, veil: 0.35 }).with(
       titleBanner('宝宝拼图', 'green'),
     ),
   );

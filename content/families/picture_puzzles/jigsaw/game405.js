@@ -22,10 +22,10 @@ export default function (assets) {
     assets.picture(`game405_objbg_${i + 1}.png`, asCard(paled(picture), cycle(BRIGHT, i)));
   });
 
-  const wall = scenery('pattern', { seed: 405, colour: '#c9b3f5', props: [] });
+  const wall = scenery('pattern', { seed: 405, colour: '#c9b3f5' });
   assets.picture(
     'game405_gatebg.png',
-    scenery('candy', { seed: 405, props: [], veil: 0.15 }).with(titleBanner('卡片拼图', 'purple')),
+    scenery('candy', { seed: 405, veil: 0.15 }).with(titleBanner('卡片拼图', 'purple')),
   );
   assets.picture('game405_gamebg.png', wall.with(titleBanner('卡片拼图', 'purple')));
   for (const way of ['prev', 'next'])

@@ -21,13 +21,10 @@ export default function (assets) {
 
   const stripUnderDots = rect(330, 34, 'cream', { radius: 17, opacity: 0.9 }).at(400, 432);
   // Dark, so that pieces of sky and of grass stand out from it.
-  const wall = scenery('pattern', { seed: 510, colour: '#3d4f9e', props: [] });
+  const wall = scenery('pattern', { seed: 510, colour: '#3d4f9e' });
   assets.picture(
     'game510_gatebg.png',
-    scenery('park', { seed: 510, props: [], veil: 0.35 }).with(
-      stripUnderDots,
-      titleBanner('快乐拼图', 'orange'),
-    ),
+    scenery('park', { seed: 510, veil: 0.35 }).with(stripUnderDots, titleBanner('快乐拼图', 'orange')),
   );
   assets.picture('game510_gamebg.png', wall.with(titleBanner('快乐拼图', 'orange')));
 

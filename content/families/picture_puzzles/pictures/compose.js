@@ -63,7 +63,7 @@ export function compose(story, { width, height, seed, cut, rounded = false }) {
   const [theme, time] = namesIn(story[0]);
   const setting = { ...SETTINGS[theme], ...(time === 'night' && { air: NIGHT_AIR }) };
   const random = seededRandom(seed);
-  const backdrop = scenery(theme, { width, height, seed, time, horizon: setting.horizon, props: [] });
+  const backdrop = scenery(theme, { width, height, seed, time, horizon: setting.horizon });
   const layout = rounded ? ROUNDED_LAYOUT : random.pick(width > height * 1.3 ? WIDE_LAYOUTS : SQUARE_LAYOUTS);
   const actors = placeActors(story, layout, backdrop, setting);
   if (!cut) return backdrop.with(actors);

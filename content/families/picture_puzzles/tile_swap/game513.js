@@ -53,7 +53,7 @@ export default function (assets) {
 function addGateGrid(assets) {
   assets.picture(
     'game513_gatebg.png',
-    scenery('sunset', { seed: 513, props: [] }).with(titleBanner('记忆换图', 'pink')),
+    scenery('sunset', { seed: 513 }).with(titleBanner('记忆换图', 'pink')),
   );
   assets.picture('game513_gate_open.png', darkGateIcon('purple', GATE));
   assets.picture('game513_gate_close.png', lockedGateIcon(GATE));

@@ -53,7 +53,7 @@ export default function (assets) {
 /** The cards lie on a mat, against which both their pale faces and their backs stand out. */
 function playBackground() {
   const mat = panel(512, 430, 'pink', { fill: ['#1fa5a5', '#147f8f'], border: 8 });
-  return scenery('candy', { seed: 22, props: [] }).with(mat.from(144, 89));
+  return scenery('candy', { seed: 22 }).with(mat.from(144, 89));
 }
 
 function cardFace(name) {

@@ -41,10 +41,7 @@ const STAR = canvas(POINT_SIZE, POINT_SIZE, star(POINT_SIZE), smile('ink').at(48
 const PLANET = circle(POINT_SIZE, 'white').with(ball(POINT_SIZE - 10, 'blue'), smile('navy'));
 
 export default function (assets) {
-  assets.picture(
-    'game1_gatebg.png',
-    scenery('night', { seed: 14, props: [] }).with(titleBanner('连线成环', 'purple')),
-  );
+  assets.picture('game1_gatebg.png', scenery('night', { seed: 14 }).with(titleBanner('连线成环', 'purple')));
   assets.picture('game1_gate_open.png', darkGateIcon('purple', { width: 156, height: 144 }));
   assets.picture('game1_gate_close.png', lockedGateIcon({ width: 156, height: 144 }));
 

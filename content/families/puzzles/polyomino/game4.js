@@ -42,10 +42,7 @@ export default function (assets) {
   assets.picture('game4_gate_close.png', lockedGateIcon({ width: 96, height: 86 }));
 
   const tray = panel(208, 408, 'teal').opacity(0.92);
-  assets.picture(
-    'game4_gamebg.png',
-    scenery('pattern', { seed: 4, colour: 'teal', props: [] }).with(tray.at(688, 276)),
-  );
+  assets.picture('game4_gamebg.png', scenery('pattern', { seed: 4, colour: 'teal' }).with(tray.at(688, 276)));
   assets.picture(
     'game4_blockbg.png',
     rect(920, 676, '#525e85', { radius: 22, stroke: 'white', strokeWidth: 6 }),
@@ -99,7 +96,7 @@ function edgesOf(pattern, colour) {
 
 function gateBackground() {
   const toy = (shape, degrees) => block(shape).scale(0.3).outline(3).rotate(degrees);
-  return scenery('room', { seed: 4, props: [] }).with(
+  return scenery('room', { seed: 4 }).with(
     panel(640, 336, 'teal').at(400, 238),
     titleBanner('巧填方块', 'teal'),
     toy(SHAPES.smallT, -10).at(62, 430),

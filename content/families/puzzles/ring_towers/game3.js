@@ -81,7 +81,7 @@ function gateWithRings(front) {
 }
 
 function gateBackground() {
-  return scenery('mountains', { seed: 3, props: [] }).with(
+  return scenery('mountains', { seed: 3 }).with(
     titleBanner('圆环叠塔', 'orange', { x: 416 }),
     grounded(toy([7, 6, 5, 4, 3, 2, 1], 112, 130).scale(1.7), 120, 430),
     grounded(icon('teddy-bear', 130), 700, 440),
@@ -90,9 +90,7 @@ function gateBackground() {
 
 /** A flag marks the tower to which the rings have to go. */
 function playBackground() {
-  return scenery('meadow', { seed: 33, props: [], veil: 0.15 }).with(
-    icon('triangular-flag', 60).on(699, 164),
-  );
+  return scenery('meadow', { seed: 33, veil: 0.15 }).with(icon('triangular-flag', 60).on(699, 164));
 }
 
 function sketch(stacks, ...marks) {

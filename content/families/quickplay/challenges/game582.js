@@ -62,7 +62,7 @@ export default function (assets) {
 }
 
 function hubBackground() {
-  return scenery('sky', { seed: 582, props: [] }).with(
+  return scenery('sky', { seed: 582 }).with(
     partyBalloon(BALLOON.yellow, 62).rotate(-14).at(214, 54),
     partyBalloon(BALLOON.pink, 62).rotate(14).at(586, 54),
     titleBanner('气球挑战', 'green'),
@@ -84,7 +84,7 @@ function hubIcon() {
 /** Pale, with its fair along the bottom edge: balloons of every colour and black text can stand anywhere on it. */
 function playBackground() {
   const fair = [['circus-tent', 78, 150], ['carousel-horse', 56, 300], ['castle', 74, 500], ['ferris-wheel', 84, 650]]; // prettier-ignore
-  return scenery('meadow', { seed: 'fair', horizon: 0.93, props: [] }).with(
+  return scenery('meadow', { seed: 'fair', horizon: 0.93 }).with(
     fair.map(([name, size, x]) => grounded(icon(name, size), x, 478)),
     rect(800, 480, 'white', { opacity: 0.3 }),
     bunting(520).from(160, 0),

@@ -91,12 +91,12 @@ function levelRow(colour) {
 }
 
 function listBackground() {
-  return scenery('autumn', { seed: 583, props: [] }).with(titleBanner('记忆翻牌', 'purple'));
+  return scenery('autumn', { seed: 583 }).with(titleBanner('记忆翻牌', 'purple'));
 }
 
 /** The cards of the last level cover everything below the heading. */
 function tableBackground() {
-  return scenery('forest', { seed: 583, props: [], veil: 0.2 }).with(
+  return scenery('forest', { seed: 583, veil: 0.2 }).with(
     rect(788, 374, 'cream', { radius: 24, opacity: 0.45, stroke: 'white' }).at(400, 295),
     icon('chipmunk', 70).flip().on(190, 110),
     icon('hedgehog', 66).on(612, 110),

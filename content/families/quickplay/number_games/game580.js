@@ -99,7 +99,7 @@ function numeralCard(numeral) {
 // The hub's buttons.
 
 function hubButton({ name, colour, theme, picture }) {
-  const view = scenery(theme, { seed: name, width: 640, height: 340, props: [], veil: 0.25 });
+  const view = scenery(theme, { seed: name, width: 640, height: 340, veil: 0.25 });
   return card(view.with(picture().fit(540, 290)), name, colour, { width: 740, height: 580, fill: true });
 }
 
@@ -165,7 +165,7 @@ function orderHint(numbers) {
 }
 
 function addBackgrounds(assets) {
-  const land = (theme, options) => scenery(theme, { seed: 580, props: [], ...options });
+  const land = (theme, options) => scenery(theme, { seed: 580, ...options });
   const animal = (id, size, x, y) => grounded(word(id).picture(size), x, y);
   const facingRight = (id, size, x, y) => grounded(word(id).picture(size).flip(), x, y);
   const backgrounds = {

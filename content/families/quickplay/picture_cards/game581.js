@@ -98,7 +98,7 @@ const CARDS = [
 export default function (assets) {
   CARDS.forEach(([id, setting, story], i) => {
     const [entry, colour, prefix] = [word(id), cycle(BRIGHT, i), `game581_${i + 1}`];
-    const backdrop = scenery(setting, { ...STAGE, seed: id, props: [], veil: 0.12 });
+    const backdrop = scenery(setting, { ...STAGE, seed: id, veil: 0.12 });
     const layersAt = story(entry.picture());
     const frames = range(0, LAST).map((frame) => canvas(...PICTURE, inWindow(layersAt(frame))));
     assets.picture(`${prefix}_stage.png`, plate(...PICTURE, colour, { radius: 44 }).with(inWindow(backdrop)));
@@ -107,10 +107,7 @@ export default function (assets) {
     assets.sound(`${prefix}_name.mp3`, entry.chineseVoice);
   });
   assets.picture('game581_game_objbg.png', nameBoard());
-  assets.picture(
-    'game581_gatebg.png',
-    scenery('farm', { seed: 581, props: [] }).with(titleBanner('看图识物', 'red')),
-  );
+  assets.picture('game581_gatebg.png', scenery('farm', { seed: 581 }).with(titleBanner('看图识物', 'red')));
   assets.picture(
     'game581_gamebg.png',
     scenery('pattern', { seed: 581, colour: 'teal' }).with(

@@ -59,7 +59,7 @@ function strokeFrame(strokes, current) {
 }
 
 function addScreens(assets) {
-  const mountains = (seed, time) => scenery('mountains', { seed, time, props: [] });
+  const mountains = (seed, time) => scenery('mountains', { seed, time });
   assets.picture('game301_gatebg.png', mountains(301, 'day').with(titleBanner('认汉字', 'red')));
   assets.picture('game301_recordbg.png', mountains(302, 'morning').with(titleBanner('我写的汉字', 'red')));
   assets.picture('game301_writebg.png', mountains(303, 'morning').with(titleBanner('写汉字', 'red')));

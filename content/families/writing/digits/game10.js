@@ -56,8 +56,8 @@ function model(digit) {
   return characterSquare(MODEL_SIZE).with(strip.at(MODEL_SIZE / 2, MODEL_SIZE / 2, [0.5, 0.342]));
 }
 
-const classroom = (colour) => scenery('classroom', { seed: 10, colour, horizon: 0.86, props: [] });
-const playroom = (colour) => scenery('room', { seed: 10, colour, horizon: 0.8, props: [] });
+const classroom = (colour) => scenery('classroom', { seed: 10, colour, horizon: 0.86 });
+const playroom = (colour) => scenery('room', { seed: 10, colour, horizon: 0.8 });
 
 function addHub(assets) {
   const slate = radial(['#4a9678', '#33765e'], { radius: 0.7 });

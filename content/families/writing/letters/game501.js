@@ -53,7 +53,7 @@ function chosenMark() {
 }
 
 function addScreens(assets) {
-  const beach = (seed, time) => scenery('beach', { seed, time, props: [] });
+  const beach = (seed, time) => scenery('beach', { seed, time });
   const hint = labelled('先点一个字母，再去写一写', 350, 46, 'cream', { radius: 23 }).at(400, 132);
   assets.picture('game501_gametable_bg.png', beach(501, 'day').with(titleBanner('英文字母', 'purple'), hint));
   addListItem(assets, 'game501_gametable_listbg', 'blue', (colour) =>

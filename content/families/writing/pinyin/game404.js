@@ -121,7 +121,7 @@ function mnemonicPicture({ letter, mnemonic }) {
   return panel(640, 200, 'yellow', { radius: 44 }).with(lines.within(570, 150).at(320, 100));
 }
 
-const pond = (seed, time = 'day') => scenery('pond', { seed, time, props: [] });
+const pond = (seed, time = 'day') => scenery('pond', { seed, time });
 
 function addLists(assets) {
   const friends = [grounded(word('frog').picture(96), 96, 440), grounded(word('duck').picture(96), 722, 430)];

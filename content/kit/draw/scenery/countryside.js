@@ -70,7 +70,6 @@ function trail(sheet, colour) {
 }
 
 export const meadow = {
-  props: ['sunflower', 'tulip', 'mushroom', 'rabbit', 'snail', 'lady-beetle', 'hedgehog', 'baby-chick'],
   draw(sheet) {
     const grass = sheet.chooseColour(GRASSES);
     const fruit = sheet.random.pick([undefined, 'red', 'orange']);
@@ -80,7 +79,6 @@ export const meadow = {
 };
 
 export const garden = {
-  props: ['tulip', 'sunflower', 'potted-plant', 'snail', 'cat', 'rose'],
   draw(sheet) {
     const { between, pick } = sheet.random;
     const grass = sheet.chooseColour(GRASSES);
@@ -100,7 +98,6 @@ export const garden = {
 };
 
 export const park = {
-  props: ['tulip', 'teddy-bear', 'rabbit', 'sunflower', 'duck'],
   draw(sheet) {
     const grass = sheet.chooseColour(GRASSES);
     const rides = sheet.random.shuffle(['ferris-wheel', 'circus-tent', 'castle']);
@@ -123,7 +120,6 @@ export const park = {
 };
 
 export const farm = {
-  props: ['rooster', 'pig', 'ewe', 'cow', 'duck', 'sunflower', 'tractor', 'sheaf-of-rice'],
   draw(sheet) {
     const grass = sheet.chooseColour(GRASSES);
     const field = sheet.ridge(sheet.depth(0.24), 6, 1100);
@@ -177,12 +173,10 @@ function woods(sheet, grass, leaves, air) {
 }
 
 export const forest = {
-  props: ['mushroom', 'chipmunk', 'hedgehog', 'fox', 'deer', 'owl', 'herb'],
   draw: (sheet) => woods(sheet, sheet.chooseColour(GRASSES), ['#46ad4f', '#2f9e63', '#6cc24a'], '#dff5e8'),
 };
 
 export const autumn = {
-  props: ['mushroom', 'chipmunk', 'hedgehog', 'chestnut', 'maple-leaf', 'fox'],
   draw: (sheet) =>
     woods(sheet, sheet.chooseColour(['#d8cc55', '#e3c25a']), ['#f59a34', '#ea6a3c', '#f5c542'], '#fff0c2'),
 };
@@ -197,7 +191,6 @@ function peaks(sheet, colour) {
 }
 
 export const mountains = {
-  props: ['goat', 'deer', 'tent', 'ewe', 'blossom', 'mushroom'],
   draw(sheet) {
     const grass = sheet.chooseColour(GRASSES);
     const slope = sheet.ridge(sheet.depth(0.06), 10);
@@ -215,7 +208,6 @@ export const mountains = {
 };
 
 export const pond = {
-  props: ['frog', 'duck', 'lotus', 'turtle', 'swan'],
   draw(sheet) {
     const { between } = sheet.random;
     const water = sheet.chooseColour(['#4fc0e8', '#48c6d4']);
@@ -244,7 +236,6 @@ export const pond = {
 };
 
 export const snow = {
-  props: ['snowman-without-snow', 'penguin', 'sled', 'deer', 'wrapped-gift'],
   draw(sheet) {
     const { between } = sheet.random;
     const shadow = sheet.chooseColour(['#c4dcf7', '#d0d6f7']);
@@ -266,7 +257,6 @@ export const snow = {
 };
 
 export const savanna = {
-  props: ['giraffe', 'zebra', 'elephant', 'lion', 'flamingo'],
   time: 'morning',
   draw(sheet) {
     const grass = sheet.chooseColour(['#e6cb62', '#d9cd5e']);

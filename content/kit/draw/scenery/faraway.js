@@ -18,7 +18,6 @@ function grains(sheet, top, colour) {
 export const sea = {
   enclosed: true,
   horizon: 0.84,
-  props: ['crab', 'spiral-shell', 'coral', 'octopus', 'lobster', 'anchor'],
   draw(sheet) {
     const { between, pick } = sheet.random;
     const water = sheet.chooseColour(['#27a9e0', '#1fb3d6', '#2f9be8']);
@@ -57,7 +56,6 @@ export const sea = {
 
 export const beach = {
   horizon: 0.52,
-  props: ['crab', 'spiral-shell', 'umbrella-on-ground', 'turtle', 'bucket', 'coconut'],
   draw(sheet) {
     const { between } = sheet.random;
     const water = sheet.chooseColour(['#25a9e6', '#1fb6d9']);
@@ -84,7 +82,6 @@ export const beach = {
 };
 
 export const desert = {
-  props: ['cactus', 'camel', 'lizard', 'two-hump-camel', 'amphora'],
   time: 'morning',
   draw(sheet) {
     const sand = sheet.chooseColour(['#f8cd7a', '#f7c283']);
@@ -121,7 +118,6 @@ export const desert = {
 
 export const town = {
   horizon: 0.7,
-  props: ['automobile', 'bus', 'taxi', 'bicycle', 'fire-engine', 'delivery-truck'],
   draw(sheet) {
     const { between, shuffle } = sheet.random;
     const colours = sheet.colour ? [sheet.colour, lighten(sheet.colour)] : shuffle(PASTELS);
@@ -148,7 +144,6 @@ export const town = {
 
 export const sky = {
   horizon: 0.86,
-  props: [],
   draw(sheet) {
     const tint = sheet.chooseColour(['#d3ebff', '#e6defc']);
     const colours = sheet.random.shuffle(BRIGHT);
@@ -166,7 +161,6 @@ export const sky = {
 export const space = {
   enclosed: true,
   horizon: 0.85,
-  props: ['rocket', 'flying-saucer', 'robot', 'satellite-antenna'],
   draw(sheet) {
     const { between, shuffle } = sheet.random;
     const glow = sheet.chooseColour(['#6a3fb8', '#3459c4', '#8a3fa8']);
@@ -189,7 +183,6 @@ export const space = {
 };
 
 export const candy = {
-  props: ['cupcake', 'doughnut', 'soft-ice-cream', 'shortcake', 'candy', 'strawberry'],
   enclosed: true,
   draw(sheet) {
     const { between, pick } = sheet.random;

@@ -70,7 +70,6 @@ function books(sheet, count) {
 export const room = {
   enclosed: true,
   horizon: 0.72,
-  props: ['teddy-bear', 'potted-plant', 'cat', 'soccer-ball', 'locomotive', 'wrapped-gift'],
   draw(sheet) {
     const colour = sheet.chooseColour(WALLS);
     const accent = sheet.random.pick(['pink', 'teal', 'orange', 'blue']);
@@ -95,7 +94,6 @@ export const room = {
 export const classroom = {
   enclosed: true,
   horizon: 0.78,
-  props: ['globe-showing-asia-australia', 'backpack', 'books', 'abacus', 'potted-plant', 'artist-palette'],
   draw(sheet) {
     const [width, height] = [sheet.width * 0.66, sheet.horizon - 150];
     const chalk = (text) => lettering(text, { size: 22, colour: 'white' }).opacity(0.4);
@@ -123,7 +121,6 @@ export const classroom = {
 export const kitchen = {
   enclosed: true,
   horizon: 0.72,
-  props: ['teapot', 'bread', 'red-apple', 'glass-of-milk', 'carrot', 'honey-pot'],
   draw(sheet) {
     const colour = sheet.chooseColour(WALLS);
     const check = sheet.random.pick(['red', 'blue', 'green', 'orange']);
@@ -148,7 +145,6 @@ export const kitchen = {
 export const stage = {
   enclosed: true,
   horizon: 0.74,
-  props: ['drum', 'guitar', 'trumpet', 'violin', 'saxophone'],
   draw(sheet) {
     const velvet = sheet.chooseColour(['#e0393e', '#d93a7c', '#8a4fd6']);
     const folds = gradient(
@@ -193,7 +189,6 @@ export const stage = {
 /** Wallpaper with nothing to distract, for boards and cards. */
 export const pattern = {
   enclosed: true,
-  props: [],
   draw(sheet) {
     const colour = sheet.chooseColour(['#8fd3ff', '#ffd98a', '#a8e6a0', '#ffb8d6', '#cdb4fa', '#8fe3d6']);
     const motifs = sheet.random.shuffle([
