@@ -16,6 +16,7 @@ import {
   panel,
   path,
   plate,
+  pointingFinger,
   polar,
   rect,
   row,
@@ -27,7 +28,7 @@ import {
 } from '../kit/draw.js';
 import { FOX, JUMPING, figure } from '../families/heroes.js';
 import { creatureFrames } from '../families/physics/creatures.js';
-import { coin } from '../families/physics/pieces.js';
+import { coin } from '../families/physics/coins.js';
 import { LANDS, ground } from '../families/physics/terrain.js';
 import { ENEMIES, HERO, portrait } from '../families/physics/big_fish/pictures.js';
 import { hero as bouncer, spring, turf } from '../families/physics/bouncing_ball/pictures.js';
@@ -159,7 +160,7 @@ function blockStack() {
     home().fit(90).on(MIDDLE, 318),
     piece('delbox', 190, 44).at(MIDDLE, 156),
     hamster({ awake: true }).fit(108).on(MIDDLE, 134),
-    icon('backhand-index-pointing-up', 70).rotate(-30).at(196, 186),
+    pointingFinger(70).rotate(-30).at(196, 186),
   ];
 }
 

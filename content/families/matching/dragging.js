@@ -1,5 +1,5 @@
 // What the dragging games have in common: boards, stickers and their shadows, word cards and spoken feedback.
-import { labelled, lettering, lighten, panel, rect } from '../../kit/draw.js';
+import { labelled, lettering, lighten, panel } from '../../kit/draw.js';
 import { mandarin } from '../../kit/sound/index.js';
 
 const RIM = 3;
@@ -20,14 +20,6 @@ export function shadowOf(word, size) {
 /** A calm surface in a pale shade of its border's colour. */
 export function board(width, height, colour) {
   return panel(width, height, colour, { border: 6, fill: [lighten(colour, 0.9), lighten(colour, 0.76)] });
-}
-
-/** A line of instruction on a pale strip. */
-export function hint(text, y) {
-  const words = lettering(text, { size: 24 });
-  return rect(words.width + 44, 40, 'white', { radius: 20, opacity: 0.88 })
-    .with(words)
-    .at(400, y);
 }
 
 export function chineseCard(text, width, height) {

@@ -9,6 +9,7 @@ import {
   cycle,
   house,
   icon,
+  line,
   mountain,
   palm,
   path,
@@ -140,4 +141,8 @@ export function addPanorama(assets, name, picture, { tileWidth, tileHeight = til
     layer: (map, shift = 0) =>
       times(map.rows, (row) => times(map.columns, (column) => gidAt(column + shift, row + rows - map.rows))),
   };
+}
+
+export function distantBird() {
+  return canvas(28, 12, line('M2 6Q8 -1 14 9Q20 -1 26 6', '#4f7fb8', 2.5));
 }

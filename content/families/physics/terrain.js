@@ -56,3 +56,17 @@ export function beam() {
   ]);
   return canvas(100, 100, boards);
 }
+
+export function crate(size) {
+  const [wood, grain, edge] = ['#e9b46a', '#c98d45', '#7d4c1f'];
+  const braces = ['M16 16L84 84', 'M84 16L16 84'].flatMap((d) => [line(d, edge, 17), line(d, wood, 11)]);
+  const nails = [11, 89].flatMap((x) => [11, 89].map((y) => ellipse(5, 5, edge).at(x, y)));
+  return rect(100, 100, grain, { radius: 6, stroke: edge, strokeWidth: 4 })
+    .with(
+      braces,
+      rect(94, 94, null, { stroke: wood, strokeWidth: 13 }),
+      rect(70, 70, null, { stroke: edge, strokeWidth: 3 }),
+      nails,
+    )
+    .fit(size);
+}

@@ -3,20 +3,21 @@ import {
   banner,
   canvas,
   column,
-  icon,
+  crossMark,
   lettering,
   line,
   panel,
+  pointingFinger,
   polar,
   polygon,
-  roundButton,
   row,
   textButton,
+  tickMark,
 } from '../../kit/draw.js';
 
-export const FINGER = icon('backhand-index-pointing-up-light-skin-tone', 46).outline(2, 'ink');
-export const RIGHT = roundButton('tick', 'green', 38);
-export const WRONG = roundButton('close', 'red', 38);
+export const FINGER = pointingFinger(46);
+export const RIGHT = tickMark(38);
+export const WRONG = crossMark(38);
 
 /** An arrow from one [x, y] to another, bent through `via`. */
 export function arrow(from, via, to, colour = 'orange') {

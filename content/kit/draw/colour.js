@@ -47,3 +47,7 @@ export const darken = (colour, amount = 0.3) => mix(colour, '#1c1030', amount);
 export function tone(colour) {
   return TONES[colour] ?? { light: lighten(colour, 0.4), main: hex(colour), dark: darken(colour, 0.38) };
 }
+
+/** The fill behind dark text, and the fill behind white text. */
+export const CREAM_FILL = ['#fffefa', '#fff4da'];
+export const NAVY_FILL = ['#46589f', 'navy'];

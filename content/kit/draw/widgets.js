@@ -1,15 +1,21 @@
 // The house style: glossy plates with a white rim, and what is made of them. Sizes include rim and shadow.
-import { darken, lighten, mix, tone } from './colour.js';
+import { times } from '../lists.js';
+import { CREAM_FILL, lighten, mix, tone } from './colour.js';
 import { canvas } from './drawing.js';
-import { asDrawing, icon } from './icons.js';
+import { asDrawing } from './icons.js';
 import { row } from './layout.js';
 import { lettering } from './lettering.js';
 import { fade, radial } from './markup.js';
-import { ellipse, line, path, polygon, rect } from './shapes.js';
+import { circle, ellipse, line, path, polar, polygon, rect, sparkle, star } from './shapes.js';
 import { symbol } from './symbols.js';
 
 /** The size of the window, for backgrounds. */
 export const VIEW = { width: 800, height: 480 };
+
+/** A game's place, in percent of the window with y up, as [x, y] on a background. */
+export function fromPercent([x, y]) {
+  return [8 * x, VIEW.height - 4.8 * y];
+}
 
 const clamp = (value, low, high) => Math.max(low, Math.min(high, value));
 
@@ -68,6 +74,11 @@ export function roundButton(sign, colour = 'blue', size = 66) {
   return plate(size * 0.955, size, colour, { radius: size / 2 }).with(face.at(size * 0.4775, size * 0.465));
 }
 
+/** A round button for each of the symbols `ways`, which stands for the * in `name`. */
+export function addArrowButtons(assets, name, ways, colour, size) {
+  for (const way of ways) assets.picture(name.replace('*', way), roundButton(way, colour, size));
+}
+
 /** A pill with a text, led by an optional `sign`: the name of a symbol, or a drawing. */
 export function textButton(text, colour = 'yellow', { width = 180, height = 66, sign } = {}) {
   const mark = typeof sign === 'string' ? embossed(sign, height * 0.46, colour) : sign?.fit(height * 0.56);
@@ -76,12 +87,7 @@ export function textButton(text, colour = 'yellow', { width = 180, height = 66, 
 }
 
 /** A calm cream surface with a coloured border, for dark text or pictures. */
-export function panel(
-  width,
-  height,
-  colour = 'cream',
-  { radius, border, fill = ['#fffefa', '#fff4da'] } = {},
-) {
+export function panel(width, height, colour = 'cream', { radius, border, fill = CREAM_FILL } = {}) {
   const edge = border ?? clamp(Math.min(width, height) * 0.035, 3, 10);
   const corner = radius ?? clamp(Math.min(width, height) * 0.14, 10, 40);
   const { light, main, dark } = tone(colour);
@@ -115,11 +121,22 @@ export function card(picture, caption, colour = 'blue', { width = 190, height = 
   const drawing = asDrawing(picture);
   const view = fill
     ? drawing.cover(...size)
-    : rect(...size, ['#fffefa', '#fff4da']).with(drawing.fit(size[0] * 0.84, size[1] * 0.84));
+    : rect(...size, CREAM_FILL).with(drawing.fit(size[0] * 0.84, size[1] * 0.84));
   const label = labelOn(colour, caption, captionHeight * 0.62).within(size[0], captionHeight * 0.85);
   return plate(width, height, colour, { radius: side * 0.14 }).with(
     view.rounded(side * 0.09).from(edge, edge),
     label.at(width / 2, height - edge * 0.8 - captionHeight / 2),
+  );
+}
+
+/** The back of a memory card. It is symmetrical, since it is seen mirrored at the end of a turn. */
+export function cardBack(width, height, colour, radius) {
+  const middle = [width / 2, height * 0.48];
+  const glint = (i) => sparkle(width * 0.12).at(...polar(...middle, width * 0.39, 45 + 90 * i));
+  return plate(width, height, colour, { radius }).with(
+    circle(width * 0.58, 'white', { opacity: 0.3 }).at(...middle),
+    star(width * 0.46).at(width / 2, height * 0.465),
+    times(4, glint),
   );
 }
 
@@ -183,21 +200,6 @@ export function balloon(colour, content = null, { width = 100, string = 0.45 } =
     ellipse(13, 27, 'white', { opacity: 0.65 }).rotate(35).at(24, 26),
     label?.at(50, 55),
   ).scale(width / 100);
-}
-
-/** An open gate's icon: blank, since the game writes the number on it. */
-export function gateIcon(colour, { width, height = width }) {
-  return plate(width, height, colour);
-}
-
-/** An open gate with a dark middle, on which the game's thin white number stands out. */
-export function darkGateIcon(colour, { width, height = width }) {
-  const middle = rect(width * 0.66, height * 0.56, darken(colour, 0.5), { radius: height * 0.16 });
-  return gateIcon(colour, { width, height }).with(middle.at(width / 2, height * 0.48));
-}
-
-export function lockedGateIcon({ width, height = width }) {
-  return labelled(icon('locked', Math.min(width, height) * 0.5), width, height, 'grey');
 }
 
 /** A translucent sheet over the whole window. */

@@ -7,14 +7,15 @@ import {
   column,
   cycle,
   haze,
+  hintStrip,
   icon,
   lettering,
   range,
   roundButton,
   scenery,
+  titleBanner,
 } from '../../../kit/draw.js';
 import { effect, mandarin, music } from '../../../kit/sound/index.js';
-import { gridBackground } from '../gate_parts.js';
 import { arrow, body, bow, leftArm, rightArm } from './archer.js';
 
 const PENALTY_COLOUR = '#3a3550';
@@ -35,7 +36,10 @@ function gateBalloon(colour, content) {
 
 function addGrid(assets) {
   const sky = scenery('meadow', { seed: 3020, horizon: 0.78 });
-  assets.picture('game302_gatebg.png', gridBackground(sky, '气球神射手', 'pink', '射中气球得分，别射黑气球'));
+  assets.picture(
+    'game302_gatebg.png',
+    sky.with(titleBanner('气球神射手', 'pink'), hintStrip('射中气球得分，别射黑气球', 416)),
+  );
   assets.picture('game302_gate_open.png', gateBalloon('red'));
   assets.picture('game302_gate_close.png', gateBalloon('grey', icon('locked', 52)));
   assets.sound('bgmusic_game302_gate.mp3', music('balloons', { lead: 'whistle', style: 'bounce' }));

@@ -1,5 +1,6 @@
 // The colour runner: a boy on a road through a land of one colour, and the paint monsters that come to meet him.
 import {
+  NAVY_FILL,
   VIEW,
   banner,
   canvas,
@@ -51,7 +52,7 @@ const TRAY_TOP = 380;
 /** The dark strip under the buttons, on which each of them shows, whatever the colour of the land. */
 function tray() {
   const height = VIEW.height - TRAY_TOP;
-  return rect(VIEW.width, height, ['#46589f', 'navy'])
+  return rect(VIEW.width, height, NAVY_FILL)
     .with(rect(VIEW.width, 4, 'white').from(0, 0))
     .from(0, TRAY_TOP);
 }

@@ -7,6 +7,8 @@ import {
   circle,
   column,
   confetti,
+  counterPlate,
+  crossMark,
   cycle,
   fade,
   grounded,
@@ -22,12 +24,12 @@ import {
   row,
   symbol,
   textButton,
+  tickMark,
   times,
   titleBanner,
 } from '../../../kit/draw.js';
 import { effect, mandarin, music, pause, sequence } from '../../../kit/sound/index.js';
 import { word } from '../../../words/index.js';
-import { counterPlate, crossMark, tickMark } from '../quiz_parts.js';
 import { boardsOf } from './boards.js';
 
 const GATES = 8;
@@ -157,8 +159,8 @@ function addGateGrid(assets) {
     assets.picture(`game408_gateicon_${gate}.png`, gatePlate(gate, cycle(BRIGHT, gate - 1), toy));
     assets.picture(`game408_gateicon_close_${gate}.png`, gatePlate(gate, 'grey', icon('locked', 44)));
   }
-  for (const [direction, sign] of Object.entries({ up: 'up', down: 'down', right: 'forward' })) {
-    assets.picture(`game408_direction_${direction}.png`, symbol(sign, 52, 'orange').outline(4));
+  for (const direction of ['up', 'down', 'right']) {
+    assets.picture(`game408_direction_${direction}.png`, symbol(direction, 52, 'orange').outline(4));
   }
 }
 
@@ -174,9 +176,9 @@ function addPlayPictures(assets) {
   assets.picture('game408_gamebg.png', workshop().with(questionBoard.from(28, 156)));
   assets.frames('game408_csd', times(BELT_FRAMES, belt));
   for (const gate of range(1, GATES)) assets.picture(`game408_start_game_${gate}.png`, startPicture(gate));
-  assets.picture('game408_game_total.png', counterPlate(icon('memo'), 290, 88));
-  assets.picture('game408_game_right.png', counterPlate(tickMark(88), 290, 88));
-  assets.picture('game408_game_time.png', counterPlate(icon('alarm-clock'), 210, 88));
+  assets.picture('game408_game_total.png', counterPlate(icon('memo'), 290, 78));
+  assets.picture('game408_game_right.png', counterPlate(tickMark(88), 290, 78));
+  assets.picture('game408_game_time.png', counterPlate(icon('alarm-clock'), 210, 78));
   assets.picture('game408_target_font_bg.png', slot);
   assets.picture('game408_select_font_bg.png', plate(60, 66, '#23479e', { radius: 12 }));
   assets.picture('game408_answer_right.png', tickMark(170));

@@ -5,6 +5,7 @@ import {
   canvas,
   circle,
   cloud,
+  hintStrip,
   icon,
   lettering,
   line,
@@ -15,11 +16,11 @@ import {
   scenery,
   sun,
   times,
+  titleBanner,
 } from '../../../kit/draw.js';
 import { music } from '../../../kit/sound/index.js';
 import { word, words } from '../../../words/index.js';
 import { INK } from '../../heroes.js';
-import { gridBackground } from '../gate_parts.js';
 
 const CREATURES = words('crab starfish shell octopus shrimp fish lobster jellyfish');
 /** From the top of the view. */
@@ -66,7 +67,7 @@ function addGrid(assets) {
   const bubble = (colour) => ball(124, colour).outline(5);
   assets.picture(
     'game303_gatebg.png',
-    gridBackground(deep, '小熊捞鱼', 'purple', '看准方向点一下，放出小爪子'),
+    deep.with(titleBanner('小熊捞鱼', 'purple'), hintStrip('看准方向点一下，放出小爪子', 416)),
   );
   assets.picture('game303_gate_open.png', bubble('#f2651d'));
   assets.picture('game303_gate_close.png', bubble('grey').with(icon('locked', 60)));

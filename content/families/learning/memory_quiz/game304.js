@@ -4,6 +4,9 @@ import {
   bitmapFont,
   canvas,
   column,
+  counterPlate,
+  crossMark,
+  gateCounter,
   icon,
   lettering,
   lockedGateIcon,
@@ -15,14 +18,14 @@ import {
   seededRandom,
   shade,
   star,
+  starredGateIcon,
   textButton,
+  tickMark,
   tile,
   times,
   titleBanner,
 } from '../../../kit/draw.js';
 import { effect, mandarin, music, sequence } from '../../../kit/sound/index.js';
-import { starredGateIcon } from '../gate_parts.js';
-import { counterPlate, crossMark, tickMark } from '../quiz_parts.js';
 import { PICTURE, drawScene } from './pictures.js';
 import { question } from './questions.js';
 import { SCENES } from './scenes.js';
@@ -77,8 +80,8 @@ function addPictures(assets) {
     strokeWidth: 3,
   }).scale(1 / FRAME_SCALE);
   assets.picture('game304_gamebg.png', wood({ veil: 0.25 }));
-  assets.picture('game304_game_gate.png', counterPlate(icon('triangular-flag'), 210, 80));
-  assets.picture('game304_game_star.png', counterPlate(star(80), 210, 80));
+  assets.picture('game304_game_gate.png', gateCounter(210, 72));
+  assets.picture('game304_game_star.png', counterPlate(star(80), 210, 72));
   assets.picture('game304_question_bg.png', frame);
   assets.picture('game304_game_text_1.png', prompt);
   bitmapFont(assets, 'game304_num.fnt', { size: 72, outline: 'red' });

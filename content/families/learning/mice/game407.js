@@ -1,6 +1,7 @@
 // A cat guards a great cheese in the kitchen, and drops a ball of wool on the mice that climb it.
 import {
   VIEW,
+  addResultButtons,
   banner,
   canvas,
   circle,
@@ -15,15 +16,15 @@ import {
   radial,
   range,
   rect,
-  roundButton,
   row,
   scenery,
   star,
+  starredGateIcon,
   symbol,
   times,
+  titleBanner,
 } from '../../../kit/draw.js';
 import { effect, mandarin, music, pause, sequence } from '../../../kit/sound/index.js';
-import { gridBackground, starredGateIcon } from '../gate_parts.js';
 import { cat, climbingMouse, cycleOf, walkingMouse } from './animals.js';
 
 const GATE_ICON = { width: 112, height: 104 };
@@ -124,9 +125,7 @@ function addResults(assets) {
     'game407_result_fail.png',
     resultPicture('奶酪被偷啦', 'blue', thief.at(240, 172), retryHint.at(350, 292)),
   );
-  assets.picture('game407_btn_main.png', roundButton('menu', 'blue', 84));
-  assets.picture('game407_btn_retry.png', roundButton('retry', 'orange', 84));
-  assets.picture('game407_btn_start.png', roundButton('skip', 'green', 84));
+  addResultButtons(assets, 'game407_', 84);
   assets.sound('game407_game_success.mp3', sequence(effect('fanfare'), mandarin('奶酪保住啦！')));
   assets.sound(
     'game407_game_fail.mp3',
@@ -139,7 +138,7 @@ function addGrid(assets) {
     grounded(icon('cheese-wedge', 64), 236, 462),
     grounded(walkingMouse(0), 580, 460),
   );
-  assets.picture('game407_gatebg.png', gridBackground(kitchen, '小猫守奶酪', 'orange'));
+  assets.picture('game407_gatebg.png', kitchen.with(titleBanner('小猫守奶酪', 'orange')));
   assets.picture('game407_gate_close.png', lockedGateIcon(GATE_ICON));
   assets.picture('game407_gate_open.png', starredGateIcon(0, GATE_ICON));
   for (const stars of range(1, 3))

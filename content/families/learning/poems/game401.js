@@ -6,6 +6,7 @@ import {
   circle,
   cloud,
   confetti,
+  crossMark,
   flowerHead,
   icon,
   lettering,
@@ -20,10 +21,10 @@ import {
   seededRandom,
   star,
   textButton,
+  tickMark,
   titleBanner,
 } from '../../../kit/draw.js';
 import { effect, mandarin, music, pause, sequence } from '../../../kit/sound/index.js';
-import { crossMark, tickMark } from '../quiz_parts.js';
 import { POEMS } from './poems.js';
 
 const GOLD = '#f2cd7c';

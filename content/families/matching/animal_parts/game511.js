@@ -1,7 +1,17 @@
 // Animal matching: the head, the Chinese name and the English name of each animal.
-import { column, lettering, lighten, plate, rect, scenery, titleBanner, tone } from '../../../kit/draw.js';
+import {
+  column,
+  hintStrip,
+  lettering,
+  lighten,
+  plate,
+  rect,
+  scenery,
+  titleBanner,
+  tone,
+} from '../../../kit/draw.js';
 import { effect, music } from '../../../kit/sound/index.js';
-import { addLines, addPraise, board, chineseCard, englishCard, hint } from '../dragging.js';
+import { addLines, addPraise, board, chineseCard, englishCard } from '../dragging.js';
 import { ANIMALS } from './animals.js';
 
 const CARD_SIZE = [148, 96];
@@ -39,7 +49,7 @@ function addPlayScreen(assets) {
     'game511_gamebg.png',
     scenery('garden', { seed: 511 }).with(
       titleBanner(TITLE, 'green'),
-      hint('把小动物的头和名字拖到一闪一闪的地方', 112),
+      hintStrip('把小动物的头和名字拖到一闪一闪的地方', 112),
       board(790, 330, 'green').opacity(0.95).from(5, 146),
     ),
   );

@@ -1,6 +1,7 @@
 // The bomb, its wires, its display and its explosion.
 import {
   BRIGHT,
+  CREAM_FILL,
   burstFrames,
   canvas,
   circle,
@@ -64,7 +65,7 @@ export function cutWire({ colour, middle }) {
 /** The game writes the answer in black, a little right of the centre. */
 export function answerPlate(wire) {
   return plate(344, 72, wire.colour, { radius: 34 }).with(
-    rect(266, 50, ['#fffefa', '#fff4da'], { radius: 23 }).at(194, 35),
+    rect(266, 50, CREAM_FILL, { radius: 23 }).at(194, 35),
     lettering(wire.letter, { size: 46, outline: wire.colour }).at(35, 34),
   );
 }

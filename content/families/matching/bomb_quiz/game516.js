@@ -1,5 +1,6 @@
 // The bomb quiz: cut the wires of the three wrong answers before the countdown ends.
 import {
+  NAVY_FILL,
   VIEW,
   banner,
   bitmapFont,
@@ -7,6 +8,8 @@ import {
   card,
   column,
   confetti,
+  counterPlate,
+  gateCounter,
   grounded,
   heart,
   icon,
@@ -63,7 +66,7 @@ function addQuestions(assets) {
 }
 
 function addPlayScreen(assets) {
-  const questionBoard = rect(700, 110, ['#46589f', 'navy'], { radius: 22, stroke: 'white' });
+  const questionBoard = rect(700, 110, NAVY_FILL, { radius: 22, stroke: 'white' });
   const backdrop = scenery('pattern', { seed: 516, colour: '#9bd8f2' });
   assets.picture(
     'game516_gamebg.png',
@@ -73,8 +76,8 @@ function addPlayScreen(assets) {
       icon('thinking-face', 50).at(38, 420),
     ),
   );
-  assets.picture('game516_gate.png', counter(icon('triangular-flag').tint('yellow', 0.25)));
-  assets.picture('game516_life.png', counter(heart(60)));
+  assets.picture('game516_gate.png', gateCounter(240, 86));
+  assets.picture('game516_life.png', counterPlate(heart(60), 240, 86));
   assets.picture('game516_msg_tishi.png', tip());
   assets.picture('game516_boom.png', bomb());
   assets.frames('game516_answerbg_', WIRES.map(answerPlate));
@@ -88,12 +91,6 @@ function addPlayScreen(assets) {
   assets.sound('game516_wrong.mp3', effect('refuse'));
   assets.sound('game516_di.mp3', effect('tick', { pitch: 3 }));
   assets.sound('game516_boon.mp3', effect('boom'));
-}
-
-/** Shown at 0.35; the game writes a white number right of the centre. */
-function counter(emblem) {
-  const face = rect(240, 86, ['#46589f', 'navy'], { radius: 43, stroke: 'white', strokeWidth: 6 });
-  return face.with(emblem.fit(56).at(52, 43));
 }
 
 /** The rule, and a question that shows it. */

@@ -1,7 +1,7 @@
 // Shadow pieces: four pieces a level, each to be dragged onto its shadow.
-import { gateIcon, rect, scenery, titleBanner } from '../../../kit/draw.js';
+import { gateIcon, hintStrip, rect, scenery, titleBanner } from '../../../kit/draw.js';
 import { effect, music } from '../../../kit/sound/index.js';
-import { addLines, addPraise, board, hint, shadowOf, sticker } from '../dragging.js';
+import { addLines, addPraise, board, shadowOf, sticker } from '../dragging.js';
 import { LEVELS } from './levels.js';
 
 // The pieces' centres are 58 above the bottom of the window.
@@ -34,7 +34,7 @@ function addScreens(assets) {
     'game512_gamebg.png',
     scenery('snow', { seed: 512, time: 'night' }).with(
       titleBanner(TITLE, 'purple'),
-      hint('把每张图片拖到它的影子上', 122),
+      hintStrip('把每张图片拖到它的影子上', 122),
       board(680, 164, 'yellow').at(400, 240),
       tray.at(400, 358, [0.5, 0]),
     ),

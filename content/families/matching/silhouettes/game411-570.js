@@ -1,7 +1,7 @@
 // The silhouette families: a gallery, and for each word its picture, silhouette, cards and voices.
-import { ellipse, rect, scenery, titleBanner, tone } from '../../../kit/draw.js';
+import { ellipse, hintStrip, pageDotStrip, scenery, titleBanner } from '../../../kit/draw.js';
 import { call, effect, mandarin, music } from '../../../kit/sound/index.js';
-import { addLines, board, chineseCard, englishCard, hint, shadowOf, sticker } from '../dragging.js';
+import { addLines, board, chineseCard, englishCard, shadowOf, sticker } from '../dragging.js';
 import { FAMILIES, REMARKS } from './families.js';
 
 // The silhouettes stand 160 apart, so a picture of this size can lie on one without touching the next.
@@ -20,21 +20,19 @@ export default function (assets) {
 function addScreens(assets, { number, title, colour, settings, tune }) {
   const [gallery, play] = settings.map((setting) => scenery(setting, { seed: number }));
   const mat = ellipse(210, 60, 'white', { opacity: 0.55 });
-  // Keeps the page dots apart from flowers and road markings.
-  const dotStrip = rect(216, 34, tone(colour).dark, { radius: 17, stroke: 'white', strokeWidth: 2 });
   assets.picture(
     `game${number}_gatebg.png`,
     gallery.with(
       titleBanner(title, colour),
       board(788, 284, colour).opacity(0.95).from(6, 122),
-      dotStrip.at(400, 432),
+      pageDotStrip(216, colour),
     ),
   );
   assets.picture(
     `game${number}_gamebg.png`,
     play.with(
       titleBanner('找影子', colour),
-      hint('把下面的图片拖到它的影子上', 122),
+      hintStrip('把下面的图片拖到它的影子上', 122),
       board(680, 168, colour).at(400, 242),
       mat.at(400, 452),
     ),

@@ -3,6 +3,7 @@ import {
   canvas,
   circle,
   curve,
+  fromPercent,
   icon,
   labelled,
   lettering,
@@ -19,6 +20,7 @@ import {
 } from '../../../kit/draw.js';
 import { music } from '../../../kit/sound/index.js';
 import { tileMap, tileset } from '../../../kit/tilemap.js';
+import { pointsPicture } from '../coins.js';
 import { POINTS, SIZE, levels } from './levels.js';
 import { ENEMIES, HERO, pickup, portrait, swimFrames, vanishFrames } from './pictures.js';
 import { sea } from './sea.js';
@@ -44,7 +46,7 @@ const GATE_PLACES = [
   [76, 73],
   [74, 55],
   [88, 50],
-].map(([x, y]) => [8 * x, 480 - 4.8 * y]);
+].map(fromPercent);
 
 function layer(fish) {
   const cells = times(SIZE.rows, () => times(SIZE.columns, () => 0));
@@ -91,7 +93,7 @@ function levelBadge(level) {
   );
 }
 
-function gateList(assets) {
+function addGateList(assets) {
   const trail = curve(GATE_PLACES);
   const numbers = GATE_PLACES.map(([x, y], i) =>
     labelled(i + 1, 32, 26, 'navy', { size: 19 }).at(x - 37, y - 24),
@@ -111,14 +113,14 @@ function gateList(assets) {
 }
 
 export default function (assets) {
-  gateList(assets);
+  addGateList(assets);
   assets.sound('bgmusic_game103.mp3', music('deepBlue'));
   assets.picture('game103_gamebg.png', sea());
   assets.frames('game103_hero_', swimFrames(HERO));
   ENEMIES.forEach((fish, i) => assets.frames(`game103_enemy${i + 1}_`, swimFrames(fish)));
   POINTS.forEach((points, i) => {
     assets.frames(`game103_enemydie${i + 1}_`, vanishFrames(ENEMIES[i]));
-    assets.picture(`game103_point_${points}.png`, lettering(`+${points}`, { size: 60, outline: 'orange' }));
+    assets.picture(`game103_point_${points}.png`, pointsPicture(points));
   });
   assets.frames('game103_top_bird_', range(1, 5).map(levelBadge));
   assets.frames('game103_smoke', puffFrames(220, { count: 6 }));

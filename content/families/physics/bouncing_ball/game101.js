@@ -10,6 +10,7 @@ import {
   lockedGateIcon,
   mountain,
   panel,
+  pointingFinger,
   range,
   rect,
   roundButton,
@@ -87,7 +88,7 @@ function steeringSigns() {
 function hint() {
   const side = (x, sign, words) => [
     roundButton(sign, 'blue', 62).at(x, 50),
-    icon('backhand-index-pointing-up', 44).at(x + 24, 76),
+    pointingFinger(44).at(x + 24, 76),
     lettering(words, { size: 22 }).at(x, 118),
   ];
   return panel(460, 150).with(
@@ -98,7 +99,7 @@ function hint() {
   );
 }
 
-function gateList(assets) {
+function addGateList(assets) {
   const background = scenery('mountains', { seed: 1012, horizon: 0.74 }).with(
     titleBanner('弹跳小球', 'red'),
     hero().fit(52).rotate(-15).at(194, 48),
@@ -112,7 +113,7 @@ function gateList(assets) {
 }
 
 export default function (assets) {
-  gateList(assets);
+  addGateList(assets);
   assets.sound('bgmusic_game101.mp3', music('bubbles'));
   assets.picture('game101_gamebg.png', sky().with(steeringSigns()));
   assets.picture('game101_msg_tishi.png', hint());

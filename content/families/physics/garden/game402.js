@@ -1,5 +1,6 @@
 // The garden walk.
 import {
+  addArrowButtons,
   circle,
   column,
   icon,
@@ -28,8 +29,6 @@ import {
 } from './gardener.js';
 import { LANDMARKS, TILESET, gardenMap, tileSheet } from './grounds.js';
 import { GROWTH_FRAMES, PLANTS, growthFrame, plantInBed } from './plants.js';
-
-const DIRECTION_SIGNS = { left: 'back', right: 'forward', up: 'up', down: 'down' };
 
 /** What the plant asks for at each of the three steps of its care. */
 const REQUESTS = [
@@ -79,7 +78,7 @@ function wordCard() {
   );
 }
 
-function carePanel(assets) {
+function addCarePanel(assets) {
   assets.picture('game402_game_infobg.png', panelBackdrop());
   assets.picture('game402_gmbtn_close.png', roundButton('close', 'red'));
   assets.picture('game402_gmbtn_water.png', careButton(wateringCan(), '浇水', 'blue'));
@@ -93,7 +92,7 @@ function carePanel(assets) {
   assets.picture('game402_anim_zhuochong.png', catchingSheet());
 }
 
-function sounds(assets) {
+function addSounds(assets) {
   assets.sound('bgmusic_game402.mp3', music('garden'));
   assets.sound('game402_welcome.mp3', say('欢迎来到小花园！按住箭头，走到植物旁边，去照顾它们吧！'));
   assets.sound('game402_anim_jiaoshui.mp3', effect('water'));
@@ -104,7 +103,7 @@ function sounds(assets) {
   });
 }
 
-function plant(assets, description, id) {
+function addPlant(assets, description, id) {
   const frames = range(1, GROWTH_FRAMES).map((frame) => growthFrame(description, frame));
   assets.frames(`game402_obj${id}_`, frames);
   assets.picture(`game402_${description.name}.png`, plantInBed(description));
@@ -121,13 +120,11 @@ export default function (assets) {
   assets.file('game402_gate.tmx', gardenMap());
   assets.picture(TILESET, tileSheet());
   assets.picture('game402_heroanim.png', walkingSheet());
-  for (const [direction, sign] of Object.entries(DIRECTION_SIGNS)) {
-    assets.picture(`game402_game_btn_${direction}.png`, roundButton(sign, 'blue', 112));
-  }
+  addArrowButtons(assets, 'game402_game_btn_*.png', ['left', 'right', 'up', 'down'], 'blue', 112);
   for (const { creature } of Object.values(LANDMARKS)) {
     assets.picture(`game402_${creature}.png`, icon(creature, 120).outline(5));
   }
-  carePanel(assets);
-  sounds(assets);
-  PLANTS.forEach((description, i) => plant(assets, description, i + 1));
+  addCarePanel(assets);
+  addSounds(assets);
+  PLANTS.forEach((description, i) => addPlant(assets, description, i + 1));
 }

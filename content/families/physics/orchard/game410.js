@@ -4,6 +4,7 @@ import {
   canvas,
   card,
   cycle,
+  gateCounter,
   labelled,
   lettering,
   panel,
@@ -20,8 +21,9 @@ import { grid, tileLayer, tileMap } from '../../../kit/tilemap.js';
 import { BOY, figure, stride } from '../../heroes.js';
 import { FRUITS } from './fruits.js';
 import { LEVELS } from './levels.js';
-import { addResultPanel, addTileSheet, addWalkingButtons, crate, gatePlate } from '../pieces.js';
-import { LANDS, beam, ground, wall } from '../terrain.js';
+import { COUNTER, addResultPanel, addWalkingButtons } from '../controls.js';
+import { addTileSheet } from '../tile_sheet.js';
+import { LANDS, beam, crate, ground, wall } from '../terrain.js';
 
 const CELLS = 40;
 const FRUITS_PER_LEVEL = 3;
@@ -65,7 +67,7 @@ function addLevelPictures(assets) {
   const walkLeft = walk.map((frame) => frame.flip());
   const bar = rect(820, 90, ['#f7dca4', '#e0ac62'], { stroke: '#8a5526', strokeWidth: 4 });
   assets.picture('game410_gamebg.png', scenery('meadow', { seed: 410, horizon: 0.7, veil: 0.35 }));
-  assets.picture('game410_game_gate.png', gatePlate());
+  assets.picture('game410_game_gate.png', gateCounter(...COUNTER));
   assets.picture('game410_game_bottom_bg.png', bar.crop(10, 0, 800, 78));
   assets.picture('game410_djbg.png', panel(220, 220, 'orange', { radius: 56, border: 14 }));
   assets.frames('game410_boyright', walk);

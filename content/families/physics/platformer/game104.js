@@ -3,8 +3,11 @@ import {
   canvas,
   circle,
   cloud,
+  counterPlate,
   curve,
   ellipse,
+  fromPercent,
+  gateCounter,
   heart,
   hotAirBalloon,
   house,
@@ -30,17 +33,10 @@ import { music } from '../../../kit/sound/index.js';
 import { grid, tileLayer, tileMap } from '../../../kit/tilemap.js';
 import { creatureFrames } from '../creatures.js';
 import { FOX, HURT, JUMPING, figure, stride } from '../../heroes.js';
-import { addPanorama, panorama } from '../panoramas.js';
-import {
-  addTileSheet,
-  addWalkingButtons,
-  coin,
-  counterPlate,
-  distantBird,
-  gatePlate,
-  pointsPicture,
-  spinningCoin,
-} from '../pieces.js';
+import { addPanorama, distantBird, panorama } from '../panoramas.js';
+import { coin, pointsPicture, spinningCoin } from '../coins.js';
+import { COUNTER, addWalkingButtons } from '../controls.js';
+import { addTileSheet } from '../tile_sheet.js';
 import { TILE, landTiles, roadsLayer, sceneryLayer } from './lands.js';
 import { LEVELS } from './levels.js';
 import { LANDS } from '../terrain.js';
@@ -99,7 +95,7 @@ function sky() {
 
 /** An island with the four lands, and a trail through the twelve gates. */
 function gateMap() {
-  const stops = GATE_PLACES.map(([x, y]) => [8 * x, 480 - 4.8 * y]);
+  const stops = GATE_PLACES.map(fromPercent);
   const coast = 'M40 190C30 60 170 50 280 84C380 110 430 70 540 84C660 96 770 130 768 270C766 400 640 432 500 416C400 406 330 440 210 410C90 384 50 300 40 190Z'; // prettier-ignore
   const lands = rect(800, 480, ['#b4ea72', '#6cc63f']).with(
     path('M90 480Q150 250 250 236Q400 230 400 480Z', ['#ffe9a0', '#f7c96a']),
@@ -144,9 +140,9 @@ function addControls(assets) {
     row([heart(40), lettering(text, { size: 40, outline: colour })], { gap: 2 });
   addWalkingButtons(assets, 104, 104);
   assets.picture('game104_gamebtn_fire.png', roundButton(star(60), 'purple', 104));
-  assets.picture('game104_game_gate.png', gatePlate());
-  assets.picture('game104_game_life.png', counterPlate(heart(80)));
-  assets.picture('game104_game_money.png', counterPlate(coin(80)));
+  assets.picture('game104_game_gate.png', gateCounter(...COUNTER));
+  assets.picture('game104_game_life.png', counterPlate(heart(80), ...COUNTER));
+  assets.picture('game104_game_money.png', counterPlate(coin(80), ...COUNTER));
   assets.picture('game104_life.png', change('+1', 'green'));
   assets.picture('game104_life_remove.png', change('-1', 'red'));
   assets.picture('game104_goldanim.png', spinningCoin());

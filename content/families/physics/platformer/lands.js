@@ -19,8 +19,7 @@ import {
   tree,
 } from '../../../kit/draw.js';
 import { tileLayer } from '../../../kit/tilemap.js';
-import { crate } from '../pieces.js';
-import { LANDS, beam, ground, wall } from '../terrain.js';
+import { LANDS, beam, crate, ground, wall } from '../terrain.js';
 
 export const TILE = 54;
 /** The sides of a cell, and the step to the neighbour on each. */

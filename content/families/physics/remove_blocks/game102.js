@@ -1,10 +1,10 @@
 // Remove the blocks.
 import {
   gateIcon,
-  icon,
   lettering,
   lockedGateIcon,
   panel,
+  pointingFinger,
   scenery,
   sparkleFrames,
   symbol,
@@ -32,7 +32,7 @@ function hint() {
     .with(
       sweet('delbox').at(44, 36),
       sweet('cake').at(96, 36),
-      icon('backhand-index-pointing-up', 30).at(70, 49),
+      pointingFinger(30).at(70, 49),
       lettering('点掉果冻和蛋糕', { size: 21 }).at(206, 36),
       hamster({ awake: true }).fit(34).at(38, 84),
       symbol('forward', 18, 'orange').at(69, 84),
@@ -42,7 +42,7 @@ function hint() {
     .scale(1 / 0.3);
 }
 
-function gateList(assets) {
+function addGateList(assets) {
   const background = scenery('autumn', { seed: 102, horizon: 0.72 }).with(
     titleBanner('拆方块', 'blue'),
     hamster({ awake: true }).rotate(-15).at(208, 50),
@@ -56,7 +56,7 @@ function gateList(assets) {
 }
 
 export default function (assets) {
-  gateList(assets);
+  addGateList(assets);
   assets.sound('bgmusic_game102.mp3', music('seaside', { lead: 'kalimba' }));
   assets.picture('game102_gamebg.png', scenery('autumn', { seed: 1020, horizon: 0.8, veil: 0.5 }));
   assets.picture('game102_msg_tishi.png', hint());

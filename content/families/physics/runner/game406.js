@@ -5,6 +5,8 @@ import {
   card,
   circle,
   cloud,
+  counterPlate,
+  gateCounter,
   hotAirBalloon,
   icon,
   line,
@@ -17,17 +19,10 @@ import { effect, mandarin, music, pause, sequence } from '../../../kit/sound/ind
 import { tileMap } from '../../../kit/tilemap.js';
 import { creatureFrames } from '../creatures.js';
 import { JUMPING, RABBIT, figure, stride } from '../../heroes.js';
-import { PANORAMA, addPanorama, panorama } from '../panoramas.js';
-import {
-  addResultPanel,
-  addTileSheet,
-  coin,
-  counterPlate,
-  distantBird,
-  gatePlate,
-  pointsPicture,
-  spinningCoin,
-} from '../pieces.js';
+import { PANORAMA, addPanorama, distantBird, panorama } from '../panoramas.js';
+import { coin, pointsPicture, spinningCoin } from '../coins.js';
+import { COUNTER, addResultPanel } from '../controls.js';
+import { addTileSheet } from '../tile_sheet.js';
 import { COURSES } from './courses.js';
 import { COURSE_SIZE, layOutCourse } from './layout.js';
 import { LANDS, ground } from '../terrain.js';
@@ -132,8 +127,8 @@ function addGateList(assets) {
 
 function addPictures(assets) {
   assets.picture('game406_gamebg1.png', skyway());
-  assets.picture('game406_game_gate.png', gatePlate());
-  assets.picture('game406_game_money.png', counterPlate(coin(80)));
+  assets.picture('game406_game_gate.png', gateCounter(...COUNTER));
+  assets.picture('game406_game_money.png', counterPlate(coin(80), ...COUNTER));
   assets.picture('game406_goldanim.png', spinningCoin());
   assets.picture('game406_money100.png', pointsPicture(100));
   assets.picture('game406_finish_tag.png', finishFlag());

@@ -1,5 +1,14 @@
 // Eight jigsaws of four shaped pieces.
-import { VIEW, canvas, line, path, polygon, roundButton, scenery, titleBanner } from '../../../kit/draw.js';
+import {
+  VIEW,
+  addArrowButtons,
+  canvas,
+  line,
+  path,
+  polygon,
+  scenery,
+  titleBanner,
+} from '../../../kit/draw.js';
 import { effect, music } from '../../../kit/sound/index.js';
 import { addJigsawSounds, paled } from './screens.js';
 import { compose } from '../pictures/compose.js';
@@ -117,7 +126,7 @@ export default function (assets) {
     ),
   );
   assets.picture('game201_gamebg.png', wall.with(titleBanner('宝宝拼图', 'green')));
-  for (const way of ['prev', 'next']) assets.picture(`game201_btn_${way}.png`, roundButton(way, 'green', 62));
+  addArrowButtons(assets, 'game201_btn_*.png', ['prev', 'next'], 'green', 62);
 
   addJigsawSounds(assets, 'game201_ef_');
   assets.sound('game201_ef_get.mp3', effect('pick'));

@@ -1,5 +1,5 @@
 // Forty-eight jigsaws on cards with a coloured edge.
-import { BRIGHT, cycle, rect, roundButton, scenery, titleBanner } from '../../../kit/draw.js';
+import { BRIGHT, addArrowButtons, cycle, rect, scenery, titleBanner } from '../../../kit/draw.js';
 import { music } from '../../../kit/sound/index.js';
 import { addJigsawSounds, closeButton, paled, pieceCountButton, pieceCountPanel } from './screens.js';
 import { compose } from '../pictures/compose.js';
@@ -28,8 +28,7 @@ export default function (assets) {
     scenery('candy', { seed: 405, veil: 0.15 }).with(titleBanner('卡片拼图', 'purple')),
   );
   assets.picture('game405_gamebg.png', wall.with(titleBanner('卡片拼图', 'purple')));
-  for (const way of ['prev', 'next'])
-    assets.picture(`game405_game_btn_${way}.png`, roundButton(way, 'purple', 56));
+  addArrowButtons(assets, 'game405_game_btn_*.png', ['prev', 'next'], 'purple', 56);
 
   assets.picture('game405_gate_dialogbg.png', pieceCountPanel(350, 384, 'purple'));
   assets.picture('game405_gate_btn1.png', pieceCountButton(2, 'green', BUTTON));

@@ -1,5 +1,5 @@
 // Eighty framed jigsaws.
-import { rect, scenery, titleBanner } from '../../../kit/draw.js';
+import { pageDotStrip, rect, scenery, titleBanner } from '../../../kit/draw.js';
 import { music } from '../../../kit/sound/index.js';
 import { addJigsawSounds, closeButton, paled, pieceCountButton, pieceCountPanel } from './screens.js';
 import { compose } from '../pictures/compose.js';
@@ -19,12 +19,14 @@ export default function (assets) {
     rect(440, 440, ['#ffc95c', '#f08c28'], { radius: 22, stroke: 'white', strokeWidth: 7 }),
   );
 
-  const stripUnderDots = rect(330, 34, 'cream', { radius: 17, opacity: 0.9 }).at(400, 432);
   // Dark, so that pieces of sky and of grass stand out from it.
   const wall = scenery('pattern', { seed: 510, colour: '#3d4f9e' });
   assets.picture(
     'game510_gatebg.png',
-    scenery('park', { seed: 510, veil: 0.35 }).with(stripUnderDots, titleBanner('快乐拼图', 'orange')),
+    scenery('park', { seed: 510, veil: 0.35 }).with(
+      pageDotStrip(330, 'green'),
+      titleBanner('快乐拼图', 'orange'),
+    ),
   );
   assets.picture('game510_gamebg.png', wall.with(titleBanner('快乐拼图', 'orange')));
 

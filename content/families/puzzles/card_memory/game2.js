@@ -1,7 +1,8 @@
 // Card memory, in a land of sweets.
 import {
+  CREAM_FILL,
   canvas,
-  circle,
+  cardBack,
   column,
   darkGateIcon,
   heart,
@@ -10,19 +11,16 @@ import {
   lockedGateIcon,
   panel,
   plate,
-  polar,
   rect,
   row,
   scenery,
-  sparkle,
-  star,
-  times,
   titleBanner,
   tone,
 } from '../../../kit/draw.js';
 import { music } from '../../../kit/sound/index.js';
 
 const CARD_SIZE = 220;
+const BACK = cardBack(CARD_SIZE, CARD_SIZE, 'purple', 42);
 
 // Each differs from the rest in outline and colour, since the last gate shows them at a quarter of their size.
 // The first gate uses the first two, and the second the first eight.
@@ -40,7 +38,7 @@ export default function (assets) {
   assets.picture('game2_gate_close.png', gateWithCards(lockedGateIcon({ width: 120 })).saturate(0.15));
 
   assets.picture('game2_gamebg.png', playBackground());
-  assets.picture('game2_obj_closed.png', cardBack());
+  assets.picture('game2_obj_closed.png', BACK);
   FACES.forEach((name, i) => assets.picture(`game2_obj_${i + 1}.png`, cardFace(name)));
   assets.picture('game2_point_add.png', lifeChange('+1', 'red'));
   assets.picture('game2_point_remove.png', lifeChange('-1', 'grey'));
@@ -57,21 +55,8 @@ function playBackground() {
 }
 
 function cardFace(name) {
-  const window = rect(186, 178, ['#fffefa', '#fff4da'], { radius: 26 }).with(icon(name, 154));
+  const window = rect(186, 178, CREAM_FILL, { radius: 26 }).with(icon(name, 154));
   return plate(CARD_SIZE, CARD_SIZE, 'yellow', { radius: 42 }).with(window.at(110, 106));
-}
-
-function cardBack() {
-  const glints = times(4, (i) =>
-    sparkle(26)
-      .opacity(0.8)
-      .at(...polar(110, 106, 88, 45 + 90 * i)),
-  );
-  return plate(CARD_SIZE, CARD_SIZE, 'purple', { radius: 42 }).with(
-    circle(128, 'white', { opacity: 0.3 }).at(110, 106),
-    star(100).at(110, 103),
-    glints,
-  );
 }
 
 /** The plate for the gate's number, with two cards peeping out from behind it. */
@@ -79,7 +64,7 @@ function gateWithCards(front) {
   return canvas(
     200,
     200,
-    cardBack().fit(96).rotate(-16).at(60, 60),
+    BACK.fit(96).rotate(-16).at(60, 60),
     cardFace(FACES[0]).fit(96).rotate(16).at(140, 60),
     front.at(102, 104),
   );

@@ -1,8 +1,9 @@
 // Memory pairs.
 import {
   BRIGHT,
+  CREAM_FILL,
   canvas,
-  circle,
+  cardBack,
   cycle,
   icon,
   lettering,
@@ -13,7 +14,6 @@ import {
   rect,
   row,
   scenery,
-  sparkle,
   sparkleFrames,
   star,
   times,
@@ -23,6 +23,7 @@ import { effect, mandarin, music, sequence } from '../../../kit/sound/index.js';
 import { words } from '../../../words/index.js';
 
 const CARD = { width: 200, height: 194 };
+const BACK = cardBack(CARD.width, CARD.height, 'blue', 34);
 
 // The early levels use only the first few, so neighbours in this list differ most. Faces are shown mirrored.
 const FACES = words(`strawberry chick frog whale grapes pig car butterfly
@@ -38,7 +39,7 @@ export default function (assets) {
 
   assets.picture('game583_gamebg.png', tableBackground());
   assets.picture('game583_game_gatebg.png', plate(160, 166, 'purple', { radius: 80 }));
-  assets.picture('game583_1_closed.png', cardBack());
+  assets.picture('game583_1_closed.png', BACK);
   assets.frames('game583_1_', FACES.map(cardFace));
   assets.frames('game583_hit', burst());
   assets.frames(
@@ -51,16 +52,6 @@ export default function (assets) {
   assets.sound('game583_game_success.mp3', sequence(effect('fanfare'), mandarin('全都找到了，你真棒！')));
   assets.sound('bgmusic_game583_gate.mp3', music('sleighRide'));
   assets.sound('bgmusic_game583.mp3', music('hopscotch', { lead: 'musicBox', style: 'flow', tempo: 88 }));
-}
-
-/** Symmetrical, since it is seen mirrored at the end of a turn. */
-function cardBack() {
-  const glints = times(4, (i) => sparkle(24).at(...polar(100, 92, 76, 45 + 90 * i)));
-  return plate(CARD.width, CARD.height, 'blue', { radius: 34 }).with(
-    circle(116, 'white', { opacity: 0.28 }).at(100, 92),
-    star(92).at(100, 90),
-    glints,
-  );
 }
 
 function cardFace(entry, i) {
@@ -84,8 +75,8 @@ function levelRow(colour) {
   const face = cardFace(FACES[0], 0).fit(92);
   return plate(250, 340, colour, { radius: 40 }).with(
     row([star(40), star(58), star(40)], { align: 1 }).at(125, 54),
-    rect(210, 92, ['#fffefa', '#fff4da'], { radius: 26 }).at(125, 143),
-    cardBack().fit(92).rotate(-12).at(80, 256),
+    rect(210, 92, CREAM_FILL, { radius: 26 }).at(125, 143),
+    BACK.fit(92).rotate(-12).at(80, 256),
     face.rotate(10).at(168, 256),
   );
 }

@@ -5,6 +5,7 @@ import {
   canvas,
   card,
   circle,
+  crossMark,
   cycle,
   grid,
   grounded,
@@ -14,13 +15,14 @@ import {
   line,
   panel,
   plate,
+  pointingFinger,
   range,
   rect,
-  roundButton,
   row,
   scenery,
   star,
   symbol,
+  tickMark,
   times,
   titleBanner,
 } from '../../../kit/draw.js';
@@ -133,13 +135,13 @@ function orderPicture() {
 }
 
 function fiveTapsPicture() {
-  const finger = icon('backhand-index-pointing-up', 120).outline();
+  const finger = pointingFinger(120);
   return row([numbered(BALLOON.blue, 5, 180), finger, numbered(BALLOON.pink, 5, 180)], { align: 1 });
 }
 
 function trueOrFalsePicture() {
   const sum = labelled('2+2=5', 230, 100, 'cream');
-  return row([roundButton('tick', 'green', 120), sum, roundButton('close', 'red', 120)]);
+  return row([tickMark(120), sum, crossMark(120)]);
 }
 
 /** A little blackboard on an easel; the game writes the sum in its middle, in white. */

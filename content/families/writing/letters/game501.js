@@ -3,7 +3,7 @@ import {
   BRIGHT,
   canvas,
   cycle,
-  labelled,
+  hintStrip,
   lettering,
   rect,
   roundButton,
@@ -54,7 +54,7 @@ function chosenMark() {
 
 function addScreens(assets) {
   const beach = (seed, time) => scenery('beach', { seed, time });
-  const hint = labelled('先点一个字母，再去写一写', 350, 46, 'cream', { radius: 23 }).at(400, 132);
+  const hint = hintStrip('先点一个字母，再去写一写', 132);
   assets.picture('game501_gametable_bg.png', beach(501, 'day').with(titleBanner('英文字母', 'purple'), hint));
   addListItem(assets, 'game501_gametable_listbg', 'blue', (colour) =>
     windowed(168, 217, colour, 12).stretch(560, 620),

@@ -4,7 +4,7 @@ import {
   card,
   column,
   grounded,
-  labelled,
+  hintStrip,
   lettering,
   panel,
   range,
@@ -128,7 +128,7 @@ function addLists(assets) {
   assets.picture('game404_gatebg.png', pond(404).with(titleBanner('学拼音', 'green'), friends));
 
   const board = panel(690, 330, 'green').at(392, 296);
-  const hint = labelled('点一点，跟着读', 240, 44, 'cream', { radius: 22 }).at(392, 122);
+  const hint = hintStrip('点一点，跟着读', 122);
   assets.picture('game404_gametable_bg.png', pond(405).with(titleBanner('拼音表', 'green'), board, hint));
   const cell = rect(312, 356, PAPER, { radius: 36, stroke: '#f2c879', strokeWidth: 10 });
   assets.picture('game404_gametable_fontbg.png', cell);
