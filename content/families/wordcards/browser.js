@@ -54,7 +54,7 @@ function addScreen(assets, family, topic) {
   const item = (frame) => panel(itemSize, itemSize, frame, { fill: windowFill(frame) }).scale(1 / itemScale);
 
   const heading = titleBanner(title, colour, { x: layout.titleX });
-  picture('gatebg', scenery(theme, { seed: family }).with(heading));
+  picture('gatebg', scenery(theme, { seed: family, ...topic.look }).with(heading));
   picture('gate_infobg', infoPanel(topic, layout).stretch(layout.width / scaleX, layout.height / scaleY));
   picture('gate_listbg', item(colour));
   picture('gate_listbg_light', item('yellow'));

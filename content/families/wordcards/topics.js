@@ -1,5 +1,6 @@
 // The fourteen topics of the card browsers. The numbers of cards and the scales are also those of
 // src/games/wordcards/card_topics.cpp, which gives light labels to the topics that are `dark` here.
+// `look` holds options of the scenery, where another family has the same theme.
 
 export const TOPICS = {
   521: {
@@ -48,6 +49,7 @@ export const TOPICS = {
     speaksChinese: true,
     calls: true,
     theme: 'stage',
+    look: { colour: '#2f7fd6' },
     cards: `piano guitar violin harp accordion flute trumpet trombone saxophone xylophone drum hand-drum
       tambourine maracas gong bell`,
   },
@@ -83,6 +85,7 @@ export const TOPICS = {
     speaksChinese: true,
     pictureSize: 340,
     theme: 'candy',
+    look: { colour: '#ffd98a' },
     cards: 'circle square triangle rectangle oval rhombus trapezoid hexagon heart',
   },
   528: {
@@ -103,6 +106,7 @@ export const TOPICS = {
     itemScale: 0.75,
     panelScale: [0.75, 0.4],
     theme: 'beach',
+    look: { time: 'sunset' },
     cards: 'face eye ear nose mouth tongue tooth hand finger thumb arm leg foot',
   },
   530: {
@@ -112,6 +116,7 @@ export const TOPICS = {
     itemScale: 0.85,
     panelScale: [0.48, 0.32],
     theme: 'park',
+    look: { time: 'night' },
     cards: `teddy-bear doll robot blocks balloon kite puzzle yo-yo top pinwheel water-gun bubbles slide swing
       soccer basketball volleyball baseball tennis ping-pong badminton bowling skateboard medal trophy`,
   },
@@ -153,6 +158,7 @@ export const TOPICS = {
     itemScale: 0.95,
     panelScale: [0.98, 0.6],
     theme: 'mountains',
+    look: { time: 'sunset' },
     cards: `sun moon star earth cloud rain lightning rainbow snowflake ice water fire wave mountain volcano island
       desert rock tree pine palm-tree bamboo cactus leaf grass sprout flower rose tulip sunflower lotus`,
   },

@@ -40,7 +40,7 @@ export function hull(points) {
   return [Math.min(...xs), Math.min(...ys), Math.max(...xs), Math.max(...ys)];
 }
 
-export function cornersOf({ reach: [left, top, right, bottom] }) {
+function cornersOf({ reach: [left, top, right, bottom] }) {
   return [
     [left, top],
     [right, bottom],

@@ -29,6 +29,12 @@ const points = (text, colour) => lettering(text, { size: 76, outline: colour });
 /** The game squeezes it to 0.8 by 0.5, which makes it round again. */
 const aimButton = (way) => roundButton(way, 'orange', 76).scale(1 / 0.8, 1 / 0.5);
 
+export default function (assets) {
+  addGrid(assets);
+  addArcher(assets);
+  addBalloons(assets);
+}
+
 /** The game writes a white number at the picture's centre, so that is the middle of the balloon's round part. */
 function gateBalloon(colour, content) {
   return canvas(128, 228, balloon(colour, content, { width: 128, string: 0.2 }).on(64, 228));
@@ -74,10 +80,4 @@ function addBalloons(assets) {
   assets.picture('game302_10.png', target(PENALTY_COLOUR, warning));
   assets.picture('game302_remove_point.png', points('-10', PENALTY_COLOUR));
   assets.sound('game302_add_point.mp3', effect('burst', { pitch: 3 }));
-}
-
-export default function (assets) {
-  addGrid(assets);
-  addArcher(assets);
-  addBalloons(assets);
 }

@@ -49,6 +49,12 @@ const MONSTER_SIZES = { 2: [64, 57], 3: [88, 88], 5: [108, 108] };
 const ROAD_TOP = 176;
 const TRAY_TOP = 380;
 
+export default function (assets) {
+  addColours(assets);
+  addStart(assets);
+  addResult(assets);
+}
+
 /** The dark strip under the buttons, on which each of them shows, whatever the colour of the land. */
 function tray() {
   const height = VIEW.height - TRAY_TOP;
@@ -179,10 +185,4 @@ function addResult(assets) {
   assets.picture('game306_button_back.png', button('返回', 'red', 'back'));
   assets.picture('game306_button_replay.png', button('再跑一次', 'green', 'retry'));
   assets.sound('game306_game_over.mp3', sequence(pause(0.4), effect('lose', { pitch: 3 })));
-}
-
-export default function (assets) {
-  addColours(assets);
-  addStart(assets);
-  addResult(assets);
 }

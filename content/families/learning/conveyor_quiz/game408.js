@@ -47,6 +47,14 @@ const GATE_TOYS = [
   'rocket',
 ];
 
+export default function (assets) {
+  addGateGrid(assets);
+  addPlayPictures(assets);
+  addResults(assets);
+  addSounds(assets);
+  addQuestions(assets);
+}
+
 function gear(size, colour) {
   const teeth = times(4, (i) =>
     rect(100, 20, colour, { radius: 5 })
@@ -186,6 +194,9 @@ function addPlayPictures(assets) {
   assets.picture('game408_timeup.png', timeUp);
   assets.picture('game408_point_1.png', lettering('+1', { size: 130, outline: 'green' }));
   assets.picture('game408_point_0.png', lettering('+0', { size: 130, outline: 'grey' }));
+}
+
+function addResults(assets) {
   assets.picture('game408_result_success.png', resultPicture('过关啦！', 'red', icon('glowing-star'), true));
   assets.picture('game408_result_finish.png', resultPicture('全部通关！', 'purple', icon('trophy'), true));
   assets.picture(
@@ -229,11 +240,4 @@ function addQuestions(assets) {
       parts.forEach((part, k) => assets.text(`game408_af_${question}_${k + 1}`, part));
       tiles.forEach((tile, k) => assets.text(`game408_sf_${question}_${k + 1}`, tile));
     });
-}
-
-export default function (assets) {
-  addGateGrid(assets);
-  addPlayPictures(assets);
-  addSounds(assets);
-  addQuestions(assets);
 }

@@ -27,6 +27,19 @@ const CREATURES = words('crab starfish shell octopus shrimp fish lobster jellyfi
 const WATER_LINE = 104;
 const PEN = { stroke: INK, strokeWidth: 3.5 };
 
+export default function (assets) {
+  addGrid(assets);
+  assets.picture('game303_gamebg.png', bay());
+  assets.picture('game303_dizuo.png', boat());
+  assets.picture('game303_gouzi.png', claw());
+  CREATURES.forEach((creature, i) => {
+    const caption = lettering(`${creature.chinese} +1`, { size: 54, outline: 'orange' });
+    assets.picture(`game303_${i + 1}.png`, creature.picture(136).outline(5));
+    assets.picture(`game303_add_point${i + 1}.png`, row([creature.picture(64), caption]));
+    assets.sound(`game303_${i + 1}.mp3`, creature.chineseVoice);
+  });
+}
+
 function bay() {
   const sky = rect(VIEW.width, WATER_LINE + 12, ['#8fd6ff', '#e6f8ff']).with(
     sun(64).at(610, 42),
@@ -72,17 +85,4 @@ function addGrid(assets) {
   assets.picture('game303_gate_open.png', bubble('#f2651d'));
   assets.picture('game303_gate_close.png', bubble('grey').with(icon('locked', 60)));
   assets.sound('bgmusic_game303_gate.mp3', music('rowBoat', { lead: 'steelDrum' }));
-}
-
-export default function (assets) {
-  addGrid(assets);
-  assets.picture('game303_gamebg.png', bay());
-  assets.picture('game303_dizuo.png', boat());
-  assets.picture('game303_gouzi.png', claw());
-  CREATURES.forEach((creature, i) => {
-    const caption = lettering(`${creature.chinese} +1`, { size: 54, outline: 'orange' });
-    assets.picture(`game303_${i + 1}.png`, creature.picture(136).outline(5));
-    assets.picture(`game303_add_point${i + 1}.png`, row([creature.picture(64), caption]));
-    assets.sound(`game303_${i + 1}.mp3`, creature.chineseVoice);
-  });
 }

@@ -35,9 +35,18 @@ const LETTER_COLOURS = ['red', 'orange', 'green', 'blue'];
 const GATE_ICON = { width: 98, height: 88 };
 const FRAME_SCALE = 0.92;
 
-const wood = (options) => scenery('autumn', { seed: 304, ...options });
+const wood = (options) => scenery('autumn', { seed: 304, time: 'sunset', ...options });
 const darkBoard = (width, height) =>
   panel(width, height, 'brown', { fill: ['#2f6b58', '#1c4a40'], radius: 30 });
+
+export default function (assets) {
+  addGateGrid(assets);
+  addLooking(assets);
+  addAsking(assets);
+  addReview(assets);
+  addSounds(assets);
+  addGates(assets);
+}
 
 function answerPlate(index) {
   const letter = tile(LETTERS[index], LETTER_COLOURS[index], 66);
@@ -62,7 +71,7 @@ function reviewPanel() {
   );
 }
 
-function addPictures(assets) {
+function addGateGrid(assets) {
   assets.picture(
     'game304_gatebg.png',
     wood({ seed: 3040, veil: 0.15 }).with(titleBanner('看图记一记', 'orange')),
@@ -70,7 +79,9 @@ function addPictures(assets) {
   assets.picture('game304_gate_close.png', lockedGateIcon(GATE_ICON));
   for (const stars of range(0, 3))
     assets.picture(`game304_gate_open${stars || ''}.png`, starredGateIcon(stars, GATE_ICON));
+}
 
+function addLooking(assets) {
   const prompt = column(
     ['仔细看一看', '记住这幅图'].map((text) => lettering(text, { size: 50, outline: 'green' })),
   );
@@ -89,12 +100,16 @@ function addPictures(assets) {
     'game304_button_timeup.png',
     textButton('记住了', 'green', { width: 320, height: 112, sign: 'tick' }),
   );
+}
 
+function addAsking(assets) {
   assets.picture('game304_bganswer_ask.png', questionBox());
   LETTERS.forEach((letter, i) =>
     assets.picture(`game304_bganswer_${letter.toLowerCase()}.png`, answerPlate(i)),
   );
+}
 
+function addReview(assets) {
   assets.picture('game304_resultbg.png', reviewPanel());
   assets.picture('game304_answer_right.png', tickMark(84));
   assets.picture('game304_answer_wrong.png', crossMark(84));
@@ -134,10 +149,4 @@ function addGates(assets) {
       assets.text(`game304_right_${gate}_${n + 1}`, rightIndex + 1);
     });
   });
-}
-
-export default function (assets) {
-  addPictures(assets);
-  addSounds(assets);
-  addGates(assets);
 }

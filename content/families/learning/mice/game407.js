@@ -40,6 +40,13 @@ const DENTS = [
   [505, 330, 14], [620, 312, 16], [90, 392, 30], [300, 384, 20], [500, 398, 24], [715, 384, 34], [660, 420, 14],
 ]; // prettier-ignore
 
+export default function (assets) {
+  addGrid(assets);
+  addField(assets);
+  addAnimals(assets);
+  addResults(assets);
+}
+
 function cheeseWall() {
   const dent = ([x, y, width]) => ellipse(width, width * 0.85, ['#eeae2a', '#ffd866']).at(x, y);
   const tile = (i) => rect(40, 40, i % 2 ? '#b87a42' : '#a96d38').from(i * 40, FLOOR_TOP);
@@ -144,11 +151,4 @@ function addGrid(assets) {
   for (const stars of range(1, 3))
     assets.picture(`game407_gate_open_levlel${stars}.png`, starredGateIcon(stars, GATE_ICON));
   assets.sound('bgmusic_game407_gate.mp3', music('picnic', { lead: 'pizzicato' }));
-}
-
-export default function (assets) {
-  addGrid(assets);
-  addField(assets);
-  addAnimals(assets);
-  addResults(assets);
 }

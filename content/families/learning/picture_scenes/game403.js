@@ -24,6 +24,12 @@ const LIST_SCALE = { x: 0.5, y: 0.6 };
 
 const setting = (theme, options) => scenery(theme, { seed: 403, ...options });
 
+export default function (assets) {
+  assets.picture('game403_gatebg.png', setting('park').with(titleBanner('点一点，认一认', 'green')));
+  assets.sound('bgmusic_game403_gate.mp3', music('picnic', { lead: 'recorder' }));
+  SCENES.forEach((scene, index) => addScene(assets, scene, index + 1));
+}
+
 function picnicBlanket() {
   const far = (i) => 10 + i * 60;
   const near = (i) => -250 + i * 100;
@@ -148,10 +154,4 @@ function addScene(assets, scene, id) {
     if (!scene.silentTags)
       assets.sound(`${tag}.mp3`, mandarin(entry.chinese, { pinyin: entry.pinyin, pace: 0.7 }));
   });
-}
-
-export default function (assets) {
-  assets.picture('game403_gatebg.png', setting('park').with(titleBanner('点一点，认一认', 'green')));
-  assets.sound('bgmusic_game403_gate.mp3', music('picnic', { lead: 'recorder' }));
-  SCENES.forEach((scene, index) => addScene(assets, scene, index + 1));
 }

@@ -31,6 +31,12 @@ const GOLD = '#f2cd7c';
 const ROUNDEL = 98;
 const RECITING_PACE = 0.75;
 
+export default function (assets) {
+  addPictures(assets);
+  addSounds(assets);
+  POEMS.forEach((poem, index) => addPoem(assets, poem, index + 1));
+}
+
 /** A row of the poem table: its characters, and the syllable of each. */
 function parseRow(written) {
   const [text, ...syllables] = written.split(' ');
@@ -205,10 +211,4 @@ function addSounds(assets) {
     'game401_gate_success.mp3',
     sequence(effect('magic'), pause(0.1), mandarin('诗拼好啦，你真棒！')),
   );
-}
-
-export default function (assets) {
-  addPictures(assets);
-  addSounds(assets);
-  POEMS.forEach((poem, index) => addPoem(assets, poem, index + 1));
 }

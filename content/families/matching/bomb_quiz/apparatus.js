@@ -100,6 +100,8 @@ export function bomb({ display = true } = {}) {
   );
 }
 
+export const smilingBomb = (size) => bomb({ display: false }).trim().fit(size);
+
 // The bars of a seven-segment digit, and which of them each digit lights.
 const SEGMENTS = {
   a: 'M22 7H42',

@@ -1,13 +1,11 @@
 // The bomb quiz: cut the wires of the three wrong answers before the countdown ends.
 import {
   NAVY_FILL,
-  VIEW,
   banner,
   bitmapFont,
   canvas,
   card,
   column,
-  confetti,
   counterPlate,
   gateCounter,
   grounded,
@@ -20,18 +18,25 @@ import {
   rect,
   row,
   scenery,
-  shade,
   speechBubble,
   star,
   symbol,
   textButton,
   titleBanner,
 } from '../../../kit/draw.js';
-import { effect, mandarin, music, sequence } from '../../../kit/sound/index.js';
-import { WIRES, answerPlate, bomb, cutWire, explosion, ledDigit, wholeWire } from './apparatus.js';
+import { effect, music, sequence } from '../../../kit/sound/index.js';
+import {
+  WIRES,
+  answerPlate,
+  bomb,
+  cutWire,
+  explosion,
+  ledDigit,
+  smilingBomb,
+  wholeWire,
+} from './apparatus.js';
 import { LETTERS, QUESTIONS } from './questions.js';
-
-const smilingBomb = (size) => bomb({ display: false }).trim().fit(size);
+import { addResults } from './results.js';
 
 export default function (assets) {
   addGate(assets);
@@ -126,78 +131,4 @@ function addLifeChanges(assets) {
   assets.picture('game516_life_nothing.png', notice(star(56), '成功啦', 'green'));
   const reward = row([lettering('答对奖励', { size: 36, outline: 'pink' }), heart(44).outline(3)]);
   assets.picture('game516_life_jlg.png', labelled(reward, 250, 72, 'pink', { radius: 36 }));
-}
-
-/** A caption that ends just left of where the game writes a number. */
-function caption(emblem, text, x, y) {
-  return row([emblem.fit(38), lettering(text, { size: 32 })], { gap: 10 }).at(x - 12, y, [1, 0.5]);
-}
-
-function resultPanel({ heading, colour, crest, remark, details, festive }) {
-  return canvas(
-    VIEW.width,
-    VIEW.height,
-    shade(0.7),
-    festive && [rays(300).at(400, 90), confetti(640, 170, { seed: heading }).at(400, 90)],
-    panel(510, 256, colour, { radius: 36 }).from(145, 128),
-    crest.fit(96).on(400, 106),
-    banner(heading, colour, { width: 360, height: 80 }).at(400, 138),
-    lettering(remark, { size: 26 }).at(400, 204),
-    details,
-  );
-}
-
-function addResults(assets) {
-  const livesLeft = [
-    caption(heart(40), '剩余生命', 448, 274),
-    lettering('点下面的按钮，继续挑战', { size: 20, colour: 'brown' }).at(400, 338),
-  ];
-  const results = {
-    success: {
-      heading: '拆弹成功！',
-      colour: 'green',
-      crest: star(104),
-      remark: '答对了，你真聪明！',
-      details: livesLeft,
-      festive: true,
-      sound: 'fanfare',
-    },
-    fail: {
-      heading: '炸弹爆炸啦',
-      colour: 'blue',
-      crest: icon('collision'),
-      remark: '没关系，下一题加油！',
-      details: livesLeft,
-      sound: 'lose',
-    },
-    over: {
-      heading: '游戏结束',
-      colour: 'purple',
-      crest: smilingBomb(104),
-      remark: '生命用完了，再来一次吧！',
-      details: [
-        caption(icon('triangular-flag'), '这次答过的题数', 504, 259),
-        caption(icon('trophy'), '你的最高纪录是', 504, 322),
-      ],
-      sound: 'lose',
-    },
-    finish: {
-      heading: '全部完成！',
-      colour: 'red',
-      crest: icon('trophy'),
-      remark: '你闯过了全部300道题！',
-      details: row([star(70), icon('sports-medal', 110), star(70)], { gap: 24 }).at(400, 294),
-      festive: true,
-      sound: 'triumph',
-    },
-  };
-  for (const [name, result] of Object.entries(results)) {
-    assets.picture(`game516_resultbg_${name}.png`, resultPanel(result));
-    assets.sound(`game516_game_${name}.mp3`, sequence(effect(result.sound), mandarin(result.remark)));
-  }
-  assets.picture(
-    'game516_resultbtn_next.png',
-    textButton('下一题', 'green', { width: 210, sign: 'forward' }),
-  );
-  assets.picture('game516_resultbtn_back.png', textButton('返回', 'orange', { width: 210, sign: 'back' }));
 }

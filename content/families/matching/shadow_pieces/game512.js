@@ -1,5 +1,5 @@
 // Shadow pieces: four pieces a level, each to be dragged onto its shadow.
-import { gateIcon, hintStrip, rect, scenery, titleBanner } from '../../../kit/draw.js';
+import { gateIcon, hintStrip, pageDotStrip, rect, scenery, titleBanner } from '../../../kit/draw.js';
 import { effect, music } from '../../../kit/sound/index.js';
 import { addLines, addPraise, board, shadowOf, sticker } from '../dragging.js';
 import { LEVELS } from './levels.js';
@@ -24,8 +24,8 @@ export default function (assets) {
 }
 
 function addScreens(assets) {
-  const night = scenery('night', { seed: 512 });
-  assets.picture('game512_gatebg.png', night.with(titleBanner(TITLE, 'purple')));
+  const night = scenery('town', { seed: 512, time: 'night' });
+  assets.picture('game512_gatebg.png', night.with(titleBanner(TITLE, 'purple'), pageDotStrip(130, 'navy')));
   assets.picture('game512_gate.png', gateIcon('purple', { width: 140, height: 126 }));
   assets.sound('bgmusic_game512_gate.mp3', music('moonlight', { lead: 'celesta' }));
 

@@ -48,6 +48,34 @@ const GATE_PLACES = [
   [88, 50],
 ].map(fromPercent);
 
+export default function (assets) {
+  addGateList(assets);
+  assets.sound('bgmusic_game103.mp3', music('deepBlue'));
+  assets.picture('game103_gamebg.png', sea());
+  assets.frames('game103_hero_', swimFrames(HERO));
+  ENEMIES.forEach((fish, i) => assets.frames(`game103_enemy${i + 1}_`, swimFrames(fish)));
+  POINTS.forEach((points, i) => {
+    assets.frames(`game103_enemydie${i + 1}_`, vanishFrames(ENEMIES[i]));
+    assets.picture(`game103_point_${points}.png`, pointsPicture(points));
+  });
+  assets.frames('game103_top_bird_', range(1, 5).map(levelBadge));
+  assets.frames('game103_smoke', puffFrames(220, { count: 6 }));
+  assets.picture('game103_eat_time.png', pickup(icon('snowflake').silhouette('white'), 'teal'));
+  assets.picture('game103_eat_wudi.png', pickup(star(44), 'red'));
+  assets.picture('game103_update.png', lettering('长大啦！', { size: 40, outline: 'green' }));
+  assets.picture('game103_enough.png', lettering('吃饱啦！', { size: 56, outline: 'pink' }));
+  assets.frames('game103_message_', levels.map(message));
+
+  // The game only reads the maps; this sheet lets a map editor show them.
+  const tiles = [...ENEMIES, HERO].map((fish, i) =>
+    portrait(fish)
+      .boxed(TILE)
+      .from(i * TILE, 0),
+  );
+  assets.picture(TILESET, canvas(HERO_TILE * TILE, TILE, tiles));
+  levels.forEach((level, i) => assets.file(`game103_gate${i + 1}.tmx`, levelMap(level)));
+}
+
 function layer(fish) {
   const cells = times(SIZE.rows, () => times(SIZE.columns, () => 0));
   for (const { kind, column, row } of fish) {
@@ -110,32 +138,4 @@ function addGateList(assets) {
   assets.picture('game103_gatebg.png', background);
   assets.picture('game103_gate_open.png', roundButton(portrait(HERO), 'yellow', 78));
   assets.picture('game103_gate_close.png', roundButton('lock', 'grey', 78));
-}
-
-export default function (assets) {
-  addGateList(assets);
-  assets.sound('bgmusic_game103.mp3', music('deepBlue'));
-  assets.picture('game103_gamebg.png', sea());
-  assets.frames('game103_hero_', swimFrames(HERO));
-  ENEMIES.forEach((fish, i) => assets.frames(`game103_enemy${i + 1}_`, swimFrames(fish)));
-  POINTS.forEach((points, i) => {
-    assets.frames(`game103_enemydie${i + 1}_`, vanishFrames(ENEMIES[i]));
-    assets.picture(`game103_point_${points}.png`, pointsPicture(points));
-  });
-  assets.frames('game103_top_bird_', range(1, 5).map(levelBadge));
-  assets.frames('game103_smoke', puffFrames(220, { count: 6 }));
-  assets.picture('game103_eat_time.png', pickup(icon('snowflake').silhouette('white'), 'teal'));
-  assets.picture('game103_eat_wudi.png', pickup(star(44), 'red'));
-  assets.picture('game103_update.png', lettering('长大啦！', { size: 40, outline: 'green' }));
-  assets.picture('game103_enough.png', lettering('吃饱啦！', { size: 56, outline: 'pink' }));
-  assets.frames('game103_message_', levels.map(message));
-
-  // The game only reads the maps; this sheet lets a map editor show them.
-  const tiles = [...ENEMIES, HERO].map((fish, i) =>
-    portrait(fish)
-      .boxed(TILE)
-      .from(i * TILE, 0),
-  );
-  assets.picture(TILESET, canvas(HERO_TILE * TILE, TILE, tiles));
-  levels.forEach((level, i) => assets.file(`game103_gate${i + 1}.tmx`, levelMap(level)));
 }

@@ -39,6 +39,23 @@ const THINGS = {
   o: ['hero', hero()],
 };
 
+export default function (assets) {
+  addGateList(assets);
+  assets.sound('bgmusic_game101.mp3', music('bubbles'));
+  assets.picture('game101_gamebg.png', sky().with(steeringSigns()));
+  assets.picture('game101_msg_tishi.png', hint());
+  for (const [name, drawing] of Object.values(THINGS)) assets.picture(`game101_${name}.png`, drawing);
+  for (const n of range(1, 3)) assets.picture(`game101_move_road${n}.png`, ferry(n + 1));
+  assets.frames(
+    'game101_fire_',
+    times(9, (i) => fire(i / 9)),
+  );
+  assets.frames('game101_heal', sparkleFrames(150, { count: 10 }));
+
+  assets.picture(TILESET, editorTiles());
+  levelMaps().forEach((map, i) => assets.file(`game101_gate${i + 1}.tmx`, map));
+}
+
 /** The game draws every block as a sprite; this sheet only lets a map editor show the levels. */
 function editorTiles() {
   const drawingOf = (symbol) => (symbol === 'F' ? fire(0) : THINGS[symbol][1]);
@@ -100,7 +117,7 @@ function hint() {
 }
 
 function addGateList(assets) {
-  const background = scenery('mountains', { seed: 1012, horizon: 0.74 }).with(
+  const background = scenery('desert', { seed: 1012, horizon: 0.74 }).with(
     titleBanner('弹跳小球', 'red'),
     hero().fit(52).rotate(-15).at(194, 48),
   );
@@ -110,21 +127,4 @@ function addGateList(assets) {
   assets.picture('game101_gatebg.png', background);
   assets.picture('game101_gate_open.png', gateIcon('yellow', size).with(ornament.at(56, 75)));
   assets.picture('game101_gate_close.png', lockedGateIcon(size));
-}
-
-export default function (assets) {
-  addGateList(assets);
-  assets.sound('bgmusic_game101.mp3', music('bubbles'));
-  assets.picture('game101_gamebg.png', sky().with(steeringSigns()));
-  assets.picture('game101_msg_tishi.png', hint());
-  for (const [name, drawing] of Object.values(THINGS)) assets.picture(`game101_${name}.png`, drawing);
-  for (const n of range(1, 3)) assets.picture(`game101_move_road${n}.png`, ferry(n + 1));
-  assets.frames(
-    'game101_fire_',
-    times(9, (i) => fire(i / 9)),
-  );
-  assets.frames('game101_heal', sparkleFrames(150, { count: 10 }));
-
-  assets.picture(TILESET, editorTiles());
-  levelMaps().forEach((map, i) => assets.file(`game101_gate${i + 1}.tmx`, map));
 }

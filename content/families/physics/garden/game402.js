@@ -50,6 +50,19 @@ const READINGS = {
 
 const say = (text, readings) => mandarin(text, { pinyin: { ...READINGS, ...readings } });
 
+export default function (assets) {
+  assets.file('game402_gate.tmx', gardenMap());
+  assets.picture(TILESET, tileSheet());
+  assets.picture('game402_heroanim.png', walkingSheet());
+  addArrowButtons(assets, 'game402_game_btn_*.png', ['left', 'right', 'up', 'down'], 'blue', 112);
+  for (const { creature } of Object.values(LANDMARKS)) {
+    assets.picture(`game402_${creature}.png`, icon(creature, 120).outline(5));
+  }
+  addCarePanel(assets);
+  addSounds(assets);
+  PLANTS.forEach((description, i) => addPlant(assets, description, i + 1));
+}
+
 /** It fills the view but for the corner of the back button, and is shown at (0.63, 0.67) of its size. */
 function panelBackdrop() {
   const outline =
@@ -114,17 +127,4 @@ function addPlant(assets, description, id) {
   assets.sound(`game402_obj${id}_cn.mp3`, chineseVoice);
   assets.sound(`game402_obj${id}_en.mp3`, englishVoice);
   assets.sound(`game402_obj${id}_call.mp3`, say(description.fact, { [chinese]: pinyin }));
-}
-
-export default function (assets) {
-  assets.file('game402_gate.tmx', gardenMap());
-  assets.picture(TILESET, tileSheet());
-  assets.picture('game402_heroanim.png', walkingSheet());
-  addArrowButtons(assets, 'game402_game_btn_*.png', ['left', 'right', 'up', 'down'], 'blue', 112);
-  for (const { creature } of Object.values(LANDMARKS)) {
-    assets.picture(`game402_${creature}.png`, icon(creature, 120).outline(5));
-  }
-  addCarePanel(assets);
-  addSounds(assets);
-  PLANTS.forEach((description, i) => addPlant(assets, description, i + 1));
 }

@@ -5,6 +5,7 @@ import {
   card,
   cycle,
   gateCounter,
+  grounded,
   labelled,
   lettering,
   panel,
@@ -15,6 +16,7 @@ import {
   scenery,
   times,
   titleBanner,
+  tree,
 } from '../../../kit/draw.js';
 import { effect, mandarin, music, pause, sequence } from '../../../kit/sound/index.js';
 import { grid, tileLayer, tileMap } from '../../../kit/tilemap.js';
@@ -51,9 +53,15 @@ export default function (assets) {
   addMaps(assets);
 }
 
+function orchard() {
+  const fruitTree = (fruit, i) => grounded(tree(170, 'green', { fruit }), 70 + i * 165, 250 + (i % 2) * 14);
+  const trees = ['red', 'orange', 'yellow', 'pink', 'red'].map(fruitTree);
+  return scenery('meadow', { seed: 'orchard', time: 'morning', horizon: 0.46 }).with(trees);
+}
+
 function addGateList(assets) {
   const heading = titleBanner('水果大冒险', 'green');
-  assets.picture('game410_gatebg.png', scenery('autumn', { seed: 410 }).with(heading));
+  assets.picture('game410_gatebg.png', orchard().with(heading));
   LEVELS.forEach((_, i) => {
     const fruit = (k) => FRUITS[i * FRUITS_PER_LEVEL + k].word.picture(108);
     const heap = canvas(230, 230, fruit(0).at(115, 56), fruit(1).at(56, 172), fruit(2).at(174, 172));

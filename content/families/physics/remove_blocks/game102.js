@@ -18,6 +18,24 @@ import { ground, hamster, home, piecePicture } from './pictures.js';
 /** The type of an upright box; a tilt is taken off it. */
 const UPRIGHT = 180;
 
+export default function (assets) {
+  addGateList(assets);
+  assets.sound('bgmusic_game102.mp3', music('seaside', { lead: 'kalimba' }));
+  assets.picture('game102_gamebg.png', scenery('autumn', { seed: 1020, horizon: 0.8, veil: 0.5 }));
+  assets.picture('game102_msg_tishi.png', hint());
+  assets.picture('game102_staticbox_20x0.5.png', ground());
+  assets.picture('game102_hero_1.png', hamster({ awake: false }));
+  assets.picture('game102_hero_2.png', hamster({ awake: true }));
+  assets.picture('game102_home.png', home());
+  assets.frames('game102_tili', sparkleFrames(260, { count: 7, colour: 'pink' }));
+
+  const pieces = levels.flat().filter(({ kind }) => kind !== 'hero' && kind !== 'home');
+  for (const [name, piece] of new Map(pieces.map((piece) => [piece.name, piece]))) {
+    assets.picture(`game102_${name}.png`, piecePicture(piece));
+  }
+  levels.forEach((level, i) => assets.file(`game102_gate${i + 1}.tmx`, levelMap(level)));
+}
+
 function levelMap(pieces) {
   const objs = pieces.map(({ name, x, y, width, height, tilt }) => {
     return { name, type: UPRIGHT - tilt, x: x - width / 2, y: y - height / 2, width, height };
@@ -53,22 +71,4 @@ function addGateList(assets) {
   assets.picture('game102_gatebg.png', background);
   assets.picture('game102_gate_open.png', gateIcon('green', size));
   assets.picture('game102_gate_close.png', lockedGateIcon(size));
-}
-
-export default function (assets) {
-  addGateList(assets);
-  assets.sound('bgmusic_game102.mp3', music('seaside', { lead: 'kalimba' }));
-  assets.picture('game102_gamebg.png', scenery('autumn', { seed: 1020, horizon: 0.8, veil: 0.5 }));
-  assets.picture('game102_msg_tishi.png', hint());
-  assets.picture('game102_staticbox_20x0.5.png', ground());
-  assets.picture('game102_hero_1.png', hamster({ awake: false }));
-  assets.picture('game102_hero_2.png', hamster({ awake: true }));
-  assets.picture('game102_home.png', home());
-  assets.frames('game102_tili', sparkleFrames(260, { count: 7, colour: 'pink' }));
-
-  const pieces = levels.flat().filter(({ kind }) => kind !== 'hero' && kind !== 'home');
-  for (const [name, piece] of new Map(pieces.map((piece) => [piece.name, piece]))) {
-    assets.picture(`game102_${name}.png`, piecePicture(piece));
-  }
-  levels.forEach((level, i) => assets.file(`game102_gate${i + 1}.tmx`, levelMap(level)));
 }

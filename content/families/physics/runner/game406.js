@@ -114,7 +114,7 @@ function gatePicture(number) {
 
 function addGateList(assets) {
   const heading = titleBanner('小兔快跑', 'orange');
-  assets.picture('game406_gatebg.png', scenery('sky', { seed: 406 }).with(heading));
+  assets.picture('game406_gatebg.png', scenery('sky', { seed: 406, time: 'morning' }).with(heading));
   COURSES.forEach((_, i) => {
     const look = card(gatePicture(i + 1), `第${i + 1}关`, BRIGHT[i], { ...GATE_SIZE, fill: true });
     assets.picture(`game406_gateicon_${i + 1}.png`, look);

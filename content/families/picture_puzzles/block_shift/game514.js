@@ -38,22 +38,6 @@ const KINDS = [
   ['pink', path('M70 24A41 41 0 1 0 102 80A33 33 0 0 1 70 24Z', 'white')],
 ];
 
-function block(colour, emblem) {
-  const { light, main, dark } = tone(colour);
-  return rect(BLOCK, BLOCK, [light, main, main], { radius: 26, stroke: dark, strokeWidth: 7 }).with(emblem);
-}
-
-/** Pointing up. It is short so as to clear the cells, and wide so as to be easy to hit. */
-function arrow() {
-  const corners = [[75, 8], [140, 68], [10, 68]]; // prettier-ignore
-  return canvas(
-    150,
-    76,
-    polygon(corners, 'white', { stroke: 'white', strokeWidth: 16 }),
-    polygon(corners, ['orange', 'red'], { stroke: 'red', strokeWidth: 2 }),
-  );
-}
-
 export default function (assets) {
   assets.picture('game514_block_0.png', canvas(BLOCK, BLOCK, rect(120, 120, '#f3e2bd', { radius: 22 })));
   KINDS.forEach((kind, i) => assets.picture(`game514_block_${i + 1}.png`, block(...kind)));
@@ -85,4 +69,20 @@ export default function (assets) {
 
   assets.sound('bgmusic_game514_gate.mp3', music('rowBoat', { lead: 'steelDrum', style: 'island' }));
   assets.sound('bgmusic_game514.mp3', music('meadow', { lead: 'kalimba', tempo: 84 }));
+}
+
+function block(colour, emblem) {
+  const { light, main, dark } = tone(colour);
+  return rect(BLOCK, BLOCK, [light, main, main], { radius: 26, stroke: dark, strokeWidth: 7 }).with(emblem);
+}
+
+/** Pointing up. It is short so as to clear the cells, and wide so as to be easy to hit. */
+function arrow() {
+  const corners = [[75, 8], [140, 68], [10, 68]]; // prettier-ignore
+  return canvas(
+    150,
+    76,
+    polygon(corners, 'white', { stroke: 'white', strokeWidth: 16 }),
+    polygon(corners, ['orange', 'red'], { stroke: 'red', strokeWidth: 2 }),
+  );
 }

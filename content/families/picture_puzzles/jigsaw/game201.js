@@ -68,6 +68,26 @@ const RIM = 3;
 
 const inView = ([x, y]) => [(x * VIEW.width) / 1000, VIEW.height - (y * VIEW.height) / 1000];
 
+export default function (assets) {
+  SHAPED_JIGSAWS.forEach((story, i) => addJigsaw(assets, i + 1, story, JIGSAWS[i]));
+
+  const wall = scenery('pattern', { seed: 201, colour: '#ffd98a' });
+  assets.picture(
+    'game201_gatebg.png',
+    scenery('farm', { seed: 201, time: 'morning', horizon: 0.45, veil: 0.35 }).with(
+      titleBanner('宝宝拼图', 'green'),
+    ),
+  );
+  assets.picture('game201_gamebg.png', wall.with(titleBanner('宝宝拼图', 'green')));
+  addArrowButtons(assets, 'game201_btn_*.png', ['prev', 'next'], 'green', 62);
+
+  addJigsawSounds(assets, 'game201_ef_');
+  assets.sound('game201_ef_get.mp3', effect('pick'));
+  assets.sound('game201_ef_down.mp3', effect('drop'));
+  assets.sound('bgmusic_game201_gate.mp3', music('cuckoo', { lead: 'musicBox' }));
+  assets.sound('bgmusic_game201.mp3', music('rowBoat', { lead: 'marimba' }));
+}
+
 /** The smallest [x, y, width, height] that has the home in its middle and holds the whole shape. */
 function boxAround(home, shape, name) {
   const ink = canvas(
@@ -113,24 +133,4 @@ function addJigsaw(assets, id, story, { homes, board, cores }) {
     assets.text(`game201_home_${name}_x`, homes[i][0]);
     assets.text(`game201_home_${name}_y`, homes[i][1]);
   });
-}
-
-export default function (assets) {
-  SHAPED_JIGSAWS.forEach((story, i) => addJigsaw(assets, i + 1, story, JIGSAWS[i]));
-
-  const wall = scenery('pattern', { seed: 201, colour: '#ffd98a' });
-  assets.picture(
-    'game201_gatebg.png',
-    scenery('farm', { seed: 201, time: 'morning', horizon: 0.45, veil: 0.35 }).with(
-      titleBanner('宝宝拼图', 'green'),
-    ),
-  );
-  assets.picture('game201_gamebg.png', wall.with(titleBanner('宝宝拼图', 'green')));
-  addArrowButtons(assets, 'game201_btn_*.png', ['prev', 'next'], 'green', 62);
-
-  addJigsawSounds(assets, 'game201_ef_');
-  assets.sound('game201_ef_get.mp3', effect('pick'));
-  assets.sound('game201_ef_down.mp3', effect('drop'));
-  assets.sound('bgmusic_game201_gate.mp3', music('cuckoo', { lead: 'musicBox' }));
-  assets.sound('bgmusic_game201.mp3', music('rowBoat', { lead: 'marimba' }));
 }

@@ -10,11 +10,6 @@ const CORNER = 24;
 const PICTURE = { width: SIDE, height: SIDE, cut: { columns: 3, rows: 3 } };
 const BUTTON = { width: 230, height: 68 };
 
-function asCard(picture, colour) {
-  const edge = (stroke, strokeWidth) => rect(SIDE, SIDE, null, { radius: CORNER, stroke, strokeWidth });
-  return picture.rounded(CORNER + 2).with(edge(colour, 9), edge('white', 4));
-}
-
 export default function (assets) {
   CARD_JIGSAWS.forEach((story, i) => {
     const picture = compose(story, { ...PICTURE, seed: `card ${i}` });
@@ -38,4 +33,9 @@ export default function (assets) {
   addJigsawSounds(assets, 'game405_');
   assets.sound('bgmusic_game405_gate.mp3', music('rowBoat'));
   assets.sound('bgmusic_game405.mp3', music('snowfall', { lead: 'kalimba' }));
+}
+
+function asCard(picture, colour) {
+  const edge = (stroke, strokeWidth) => rect(SIDE, SIDE, null, { radius: CORNER, stroke, strokeWidth });
+  return picture.rounded(CORNER + 2).with(edge(colour, 9), edge('white', 4));
 }

@@ -26,20 +26,6 @@ import { FINGER, RIGHT, WRONG, hintCard } from '../hint_card.js';
 
 const POINT_SIZE = 96;
 
-function smile(colour) {
-  return canvas(
-    POINT_SIZE,
-    POINT_SIZE,
-    circle(8, colour).at(38, 46),
-    circle(8, colour).at(58, 46),
-    line('M40 58Q48 66 56 58', colour, 4),
-  );
-}
-
-// The two kinds of point differ in shape as well as in colour.
-const STAR = canvas(POINT_SIZE, POINT_SIZE, star(POINT_SIZE), smile('ink').at(48, 51));
-const PLANET = circle(POINT_SIZE, 'white').with(ball(POINT_SIZE - 10, 'blue'), smile('navy'));
-
 export default function (assets) {
   assets.picture('game1_gatebg.png', scenery('night', { seed: 14 }).with(titleBanner('连线成环', 'purple')));
   assets.picture('game1_gate_open.png', darkGateIcon('purple', { width: 156, height: 144 }));
@@ -55,6 +41,20 @@ export default function (assets) {
   assets.sound('bgmusic_game1_gate.mp3', music('starlight'));
   assets.sound('bgmusic_game1.mp3', music('moonlight'));
 }
+
+function smile(colour) {
+  return canvas(
+    POINT_SIZE,
+    POINT_SIZE,
+    circle(8, colour).at(38, 46),
+    circle(8, colour).at(58, 46),
+    line('M40 58Q48 66 56 58', colour, 4),
+  );
+}
+
+// The two kinds of point differ in shape as well as in colour.
+const STAR = canvas(POINT_SIZE, POINT_SIZE, star(POINT_SIZE), smile('ink').at(48, 51));
+const PLANET = circle(POINT_SIZE, 'white').with(ball(POINT_SIZE - 10, 'blue'), smile('navy'));
 
 /** Nothing in it is large or bright enough to be taken for a point. */
 function nightSky() {

@@ -82,7 +82,7 @@ function levelRow(colour) {
 }
 
 function listBackground() {
-  return scenery('autumn', { seed: 583 }).with(titleBanner('记忆翻牌', 'purple'));
+  return scenery('snow', { seed: 583, time: 'sunset' }).with(titleBanner('记忆翻牌', 'purple'));
 }
 
 /** The cards of the last level cover everything below the heading. */

@@ -67,7 +67,7 @@ export default function (assets) {
   assets.frames('game580_obj', range(0, 9).map(numeralCard));
   assets.picture('game580_game3_gate_listbg.png', sumRow('orange'));
   assets.picture('game580_game3_gate_listbg_light.png', sumRow('yellow'));
-  addBackgrounds(assets);
+  for (const [name, picture] of Object.entries(BACKGROUNDS)) assets.picture(`game580_${name}.png`, picture);
   addSounds(assets);
 }
 
@@ -166,47 +166,45 @@ function orderHint(numbers) {
   return panel(206, 84).with(hint).at(116, 54);
 }
 
-function addBackgrounds(assets) {
-  const land = (theme, options) => scenery(theme, { seed: 580, ...options });
-  const animal = (id, size, x, y) => grounded(word(id).picture(size), x, y);
-  const facingRight = (id, size, x, y) => grounded(word(id).picture(size).flip(), x, y);
-  const backgrounds = {
-    gatebg: land('pond').with(titleBanner('数字乐园', 'blue')),
-    gamebg: land('garden').with(
-      line('M220 380V440M580 380V440', 'brown', 18),
-      panel(490, 266, 'orange').at(400, 273),
-      titleBanner('认一认数字', 'red'),
-      facingRight('giraffe', 210, 76, 450),
-      animal('rabbit', 110, 720, 450),
-    ),
-    gamebg2: land('meadow', { horizon: 0.74, veil: 0.2 }).with(
-      titleBanner('有几个气球？', 'blue'),
-      facingRight('elephant', 130, 86, 456),
-      animal('monkey', 104, 716, 456),
-    ),
-    game3_gate: land('room').with(titleBanner('学加法', 'green')),
-    gamebg3: land('pattern', { colour: 'yellow' }).with(
-      bunting(800).from(0, 0),
-      panel(780, 330, 'brown', { fill: ['#35805f', '#27684c'], border: 10 }).at(400, 284),
-      line('M190 344H610', 'white', 2, { dash: [10, 10], opacity: 0.4 }),
-      icon('owl', 84).on(120, 126),
-      titleBanner('学加法', 'green', { y: 74 }),
-    ),
-    gamebg4: land('mountains', { veil: 0.3 }).with(titleBanner('从小到大', 'purple'), orderHint([1, 2, 3])),
-    gamebg4_2: land('snow', { veil: 0.15 }).with(titleBanner('从大到小', 'teal'), orderHint([3, 2, 1])),
-    gamebg5: land('beach', { veil: 0.3 }).with(
-      titleBanner('每个点五下', 'orange'),
-      clockCloud(),
-      [240, 560].map((x) => panel(96, 62).at(x, 400)),
-      animal('crab', 72, 400, 452),
-    ),
-    gamebg6: land('candy', { veil: 0.25 }).with(
-      titleBanner('对还是错', 'pink'),
-      clockCloud(),
-      panel(540, 110, 'pink').at(470, 218),
-      symbol('tick', 58, 'green').outline().at(194, 352),
-      symbol('close', 54, 'red').outline().at(606, 352),
-    ),
-  };
-  for (const [name, picture] of Object.entries(backgrounds)) assets.picture(`game580_${name}.png`, picture);
-}
+const land = (theme, options) => scenery(theme, { seed: 580, ...options });
+const animal = (id, size, x, y) => grounded(word(id).picture(size), x, y);
+const facingRight = (id, size, x, y) => grounded(word(id).picture(size).flip(), x, y);
+
+const BACKGROUNDS = {
+  gatebg: land('savanna', { time: 'morning' }).with(titleBanner('数字乐园', 'blue')),
+  gamebg: land('garden').with(
+    line('M220 380V440M580 380V440', 'brown', 18),
+    panel(490, 266, 'orange').at(400, 273),
+    titleBanner('认一认数字', 'red'),
+    facingRight('giraffe', 210, 76, 450),
+    animal('rabbit', 110, 720, 450),
+  ),
+  gamebg2: land('meadow', { horizon: 0.74, veil: 0.2 }).with(
+    titleBanner('有几个气球？', 'blue'),
+    facingRight('elephant', 130, 86, 456),
+    animal('monkey', 104, 716, 456),
+  ),
+  game3_gate: land('room').with(titleBanner('学加法', 'green')),
+  gamebg3: land('pattern', { colour: 'yellow' }).with(
+    bunting(800).from(0, 0),
+    panel(780, 330, 'brown', { fill: ['#35805f', '#27684c'], border: 10 }).at(400, 284),
+    line('M190 344H610', 'white', 2, { dash: [10, 10], opacity: 0.4 }),
+    icon('owl', 84).on(120, 126),
+    titleBanner('学加法', 'green', { y: 74 }),
+  ),
+  gamebg4: land('mountains', { veil: 0.3 }).with(titleBanner('从小到大', 'purple'), orderHint([1, 2, 3])),
+  gamebg4_2: land('snow', { veil: 0.15 }).with(titleBanner('从大到小', 'teal'), orderHint([3, 2, 1])),
+  gamebg5: land('beach', { veil: 0.3 }).with(
+    titleBanner('每个点五下', 'orange'),
+    clockCloud(),
+    [240, 560].map((x) => panel(96, 62).at(x, 400)),
+    animal('crab', 72, 400, 452),
+  ),
+  gamebg6: land('candy', { veil: 0.25 }).with(
+    titleBanner('对还是错', 'pink'),
+    clockCloud(),
+    panel(540, 110, 'pink').at(470, 218),
+    symbol('tick', 58, 'green').outline().at(194, 352),
+    symbol('close', 54, 'red').outline().at(606, 352),
+  ),
+};

@@ -107,10 +107,13 @@ export default function (assets) {
     assets.sound(`${prefix}_name.mp3`, entry.chineseVoice);
   });
   assets.picture('game581_game_objbg.png', nameBoard());
-  assets.picture('game581_gatebg.png', scenery('farm', { seed: 581 }).with(titleBanner('看图识物', 'red')));
+  assets.picture(
+    'game581_gatebg.png',
+    scenery('farm', { seed: 581, time: 'sunset' }).with(titleBanner('看图识物', 'red')),
+  );
   assets.picture(
     'game581_gamebg.png',
-    scenery('pattern', { seed: 581, colour: 'teal' }).with(
+    scenery('pattern', { seed: 581, colour: '#ffb59e' }).with(
       bunting(800).from(0, 0),
       titleBanner('看图识物', 'red'),
     ),
