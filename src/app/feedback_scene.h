@@ -1,5 +1,7 @@
 #pragma once
 
+// The feedback page. A parent types a comment and commits it, and is thanked once the server has it.
+
 #include "common/screen.h"
 
 namespace park {
@@ -7,7 +9,6 @@ namespace park {
 class Button;
 class EditBox;
 
-/// The feedback page. A parent types a comment and commits it, and is thanked once the server has it.
 class CommentSence : public Screen {
  public:
   static ScenePtr createScene() { return std::make_unique<CommentSence>(); }

@@ -1,10 +1,11 @@
 #pragma once
 
+// The child sees a percentage count up while the shared pictures load; then the title menu takes over.
+
 #include "engine/scene/scene.h"
 
 namespace park {
 
-/// The child sees a percentage count up while the shared pictures load; then the title menu takes over.
 class LoadingSence : public Scene {
  public:
   /// The number of rows in the catalogue.

@@ -1,13 +1,14 @@
 #pragma once
 
+// The title menu. The child sees the title ripple among twinkling stars, and taps start. Around the edge are
+// the music switch, exit, feedback and the consent dialog, which a parent must answer at the first start.
+
 #include <array>
 
 #include "common/screen.h"
 
 namespace park {
 
-/// The title menu. The child sees the title ripple among twinkling stars, and taps start. Around the edge are
-/// the music switch, exit, feedback and the consent dialog, which a parent must answer at the first start.
 class MenuSence : public Screen {
  public:
   static ScenePtr createScene() { return std::make_unique<MenuSence>(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+// The two hubs of picture buttons, from which the child picks a number game or a balloon challenge.
+
 #include "engine/scene/scene.h"
 
 namespace park {

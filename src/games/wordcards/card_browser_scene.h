@@ -1,5 +1,8 @@
 #pragma once
 
+// One card of a topic on a panel, above a strip of all its thumbnails. The child taps the picture or a word
+// to hear it, steps through the cards, or lets auto-play read them out one after another.
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,8 +15,6 @@
 
 namespace park {
 
-/// One card of a topic on a panel, above a strip of all its thumbnails. The child taps the picture or a word
-/// to hear it, steps through the cards, or lets auto-play read them out one after another.
 class CardBrowser : public Screen {
  public:
   /// Cards count from 1; `itemNo` is clamped to them.

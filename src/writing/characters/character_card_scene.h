@@ -1,5 +1,9 @@
 #pragma once
 
+// One character: a picture of its meaning, its strokes in their order, its pinyin, radical, stroke count and
+// words. It is said after a second and on every tap. Buttons turn the cards, or lead to writing and its
+// records.
+
 #include "writing/characters/character.h"
 #include "writing/writing_screen.h"
 
@@ -10,9 +14,6 @@ struct Game301GateSence {
   static ScenePtr createScene(int itemNo);
 };
 
-/// One character: a picture of its meaning, its strokes in their order, its pinyin, radical, stroke count and
-/// words. It is said after a second and on every tap. Buttons turn the cards, or lead to writing and its
-/// records.
 class GameSence301 : public WritingScreen {
  public:
   /// With `isAutoPlay` the next card follows as soon as the word has been said.

@@ -1,5 +1,7 @@
 #pragma once
 
+// The child copies a Chinese character with a finger, and looks through the pages saved so far.
+
 #include "engine/scene/scene.h"
 
 namespace park {

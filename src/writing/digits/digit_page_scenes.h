@@ -1,5 +1,7 @@
 #pragma once
 
+// The child copies the ten digits with a finger, and looks through the records of earlier visits.
+
 #include "writing/writing_screen.h"
 
 namespace park {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The child copies a letter with a finger, and looks through the pages saved so far.
+
 #include "engine/scene/scene.h"
 
 namespace park {

@@ -1,5 +1,8 @@
 #pragma once
 
+// The lesson of one pinyin letter: the letter, a final's four tones, a word and a line to remember it by.
+// Each speaks when tapped. The auto-play goes through them in turn and then on to the next letter, for ever.
+
 #include <string>
 #include <vector>
 
@@ -9,8 +12,6 @@
 
 namespace park {
 
-/// The lesson of one pinyin letter: the letter, a final's four tones, a word and a line to remember it by.
-/// Each speaks when tapped. The auto-play goes through them in turn and then on to the next letter, for ever.
 class GameSence404 : public WritingScreen {
  public:
   static ScenePtr createScene(int type, int id, bool isAutoPlay);

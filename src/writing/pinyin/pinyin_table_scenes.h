@@ -1,5 +1,7 @@
 #pragma once
 
+// The way to a pinyin lesson: the child picks a type of letter, and then a letter from its table.
+
 #include <vector>
 
 #include "writing/writing_screen.h"

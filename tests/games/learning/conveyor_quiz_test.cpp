@@ -1,5 +1,4 @@
 #include "games/learning/conveyor_quiz/conveyor_quiz_scene.h"
-#include "games/learning/conveyor_quiz/game408_gate_sence.h"
 #include "support/game_test.h"
 
 namespace park {

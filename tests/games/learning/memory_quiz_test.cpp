@@ -1,4 +1,3 @@
-#include "games/learning/memory_quiz/game304_gate_sence.h"
 #include "games/learning/memory_quiz/memory_quiz_scene.h"
 #include "support/game_test.h"
 

@@ -1,4 +1,3 @@
-#include "games/learning/picture_scenes/game403_gate_sence.h"
 #include "games/learning/picture_scenes/picture_scene.h"
 #include "games/learning/picture_scenes/scene_layouts.h"
 #include "support/game_test.h"

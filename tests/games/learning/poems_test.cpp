@@ -1,4 +1,3 @@
-#include "games/learning/poems/game401_gate_sence.h"
 #include "games/learning/poems/poem_quiz_scene.h"
 #include "games/learning/poems/recitation_scene.h"
 #include "support/game_test.h"

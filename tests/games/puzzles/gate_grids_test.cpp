@@ -1,6 +1,7 @@
-#include "games/puzzles/gate_grids.h"
 
 #include "app/catalogue_scene.h"
+#include "games/puzzles/polyomino/polyomino_scene.h"
+#include "games/puzzles/ring_towers/ring_towers_scene.h"
 #include "support/game_test.h"
 
 namespace park {

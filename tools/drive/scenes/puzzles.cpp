@@ -1,6 +1,5 @@
 #include "drive/scene_index.h"
 #include "games/puzzles/card_memory/card_memory_scene.h"
-#include "games/puzzles/gate_grids.h"
 #include "games/puzzles/line_loop/line_loop_scene.h"
 #include "games/puzzles/polyomino/polyomino_scene.h"
 #include "games/puzzles/ring_towers/ring_towers_scene.h"

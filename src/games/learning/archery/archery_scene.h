@@ -1,13 +1,14 @@
 #pragma once
 
+// A boy with a bow faces numbered balloons that rise on the right. The child tilts the bow with two buttons
+// and taps anywhere else to shoot. A burst balloon scores its number; the dark one takes ten points away.
+
 #include <deque>
 
 #include "games/learning/score_frame.h"
 
 namespace park {
 
-/// A boy with a bow faces numbered balloons that rise on the right. The child tilts the bow with two buttons
-/// and taps anywhere else to shoot. A burst balloon scores its number; the dark one takes ten points away.
 class GameSence302 : public ScoreFrame {
  public:
   static ScenePtr createScene(int id) { return std::make_unique<GameSence302>(id); }

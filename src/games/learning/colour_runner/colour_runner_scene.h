@@ -1,5 +1,9 @@
 #pragma once
 
+// Coloured monsters glide towards a running boy. The child taps the button of a monster's colour, which sends
+// it away and paints the world in that colour. A wrong colour, or a monster that comes too near, ends the
+// run.
+
 #include <map>
 #include <vector>
 
@@ -9,9 +13,6 @@
 
 namespace park {
 
-/// Coloured monsters glide towards a running boy. The child taps the button of a monster's colour, which
-/// sends it away and paints the world in that colour. A wrong colour, or a monster that comes too near, ends
-/// the run.
 class GameSence306 : public Screen {
  public:
   /// There is one endless level, whatever the id.

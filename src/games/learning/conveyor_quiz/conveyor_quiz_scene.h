@@ -1,14 +1,21 @@
 #pragma once
 
+// The conveyor quiz. Thirty questions come one after another, each with half a minute on the clock, and the
+// child answers by tapping tiles on a belt. Enough right answers pass the gate.
+
 #include <string_view>
 
+#include "common/choosers/gate_grid.h"
 #include "common/screen.h"
 #include "games/learning/conveyor_quiz/question_board.h"
 
 namespace park {
 
-/// The conveyor quiz. Thirty questions come one after another, each with half a minute on the clock, and the
-/// child answers by tapping tiles on a belt. Enough right answers pass the gate.
+extern const GateGridStyle kConveyorQuizGrid;
+
+/// The eight gates of the conveyor quiz, which the child follows along a winding path of arrows.
+struct Game408GateSence : GateGridScene<kConveyorQuizGrid> {};
+
 class GameSence408 : public Screen {
  public:
   static constexpr int kGates = 8;

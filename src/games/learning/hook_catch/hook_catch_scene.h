@@ -1,5 +1,8 @@
 #pragma once
 
+// A hook swings on a rope under a boat, above fifteen sea creatures. A tap shoots it out along the rope; the
+// first creature that it touches is named and pulled in, and counts one point when it arrives.
+
 #include <deque>
 #include <optional>
 
@@ -7,8 +10,6 @@
 
 namespace park {
 
-/// A hook swings on a rope under a boat, above fifteen sea creatures. A tap shoots it out along the rope; the
-/// first creature that it touches is named and pulled in, and counts one point when it arrives.
 class GameSence303 : public ScoreFrame {
  public:
   static ScenePtr createScene(int id) { return std::make_unique<GameSence303>(id); }

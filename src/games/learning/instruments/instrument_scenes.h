@@ -1,5 +1,7 @@
 #pragma once
 
+// A piano, a drum kit, a guitar and a xylophone. The child picks one and plays it freely.
+
 #include "games/learning/instruments/instrument.h"
 
 namespace park {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/bitmap_label.h"
-#include "games/learning/memory_quiz/game304_gate_sence.h"
+#include "games/learning/gate_stars.h"
 
 namespace park {
 namespace {
@@ -14,7 +14,28 @@ constexpr int kAbovePanelZ = 4;
 constexpr Vec2 kLeftMiddle{0, 0.5f};
 constexpr Vec2 kRightMiddle{1, 0.5f};
 
+std::string iconWithStars(int gate, bool open) {
+  if (!open) return "game304_gate_close.png";
+  const int stars = savedStars(304, gate);
+  return stars > 0 ? concat("game304_gate_open", stars, ".png") : "game304_gate_open.png";
+}
+
 }  // namespace
+
+const GateGridStyle kMemoryQuizGrid{.family = 304,
+                                    .gates = MemoryQuiz::kGates,
+                                    .perPage = 15,
+                                    .places = grid({20, 35, 50, 65, 80}, {70, 50, 30}),
+                                    .number = GateNumberStyle{.size = 25, .color = kBlack, .offset = {0, 5}},
+                                    .iconPicture = &iconWithStars,
+                                    .nextGatePulses = false,
+                                    .dots = grid({45, 50, 55}, {10}),
+                                    .previousButton = "btn_prev2.png",
+                                    .nextButton = "btn_next2.png",
+                                    .musicVolume = std::nullopt,
+                                    .backTransition = Transition::FlipY,
+                                    .play = &GameSence304::createScene,
+                                    .playTransition = Transition::Fade};
 
 ScenePtr GameSence304::createScene(int id) {
   return std::make_unique<GameSence304>(id);

@@ -1,15 +1,22 @@
 #pragma once
 
+// The picture-memory quiz. The child looks at a picture for up to half a minute, answers three questions
+// about it from memory, and then sees the picture again while the answers are marked.
+
 #include <array>
 #include <string_view>
 
+#include "common/choosers/gate_grid.h"
 #include "common/screen.h"
 #include "games/learning/memory_quiz/memory_quiz.h"
 
 namespace park {
 
-/// The picture-memory quiz. The child looks at a picture for up to half a minute, answers three questions
-/// about it from memory, and then sees the picture again while the answers are marked.
+extern const GateGridStyle kMemoryQuizGrid;
+
+/// The gates of the memory quiz, fifteen to a page, each with the stars that the child won there.
+struct Game304GateSence : GateGridScene<kMemoryQuizGrid> {};
+
 class GameSence304 : public Screen {
  public:
   static ScenePtr createScene(int id);

@@ -1,5 +1,8 @@
 #pragma once
 
+// A cat guards a great cheese from its top while mice climb towards the holes. The child holds an arrow to
+// walk and taps anywhere else to drop a ball of wool on them. The fewer mice get in, the more stars.
+
 #include <vector>
 
 #include "common/choosers/gate_grid.h"
@@ -10,8 +13,6 @@
 
 namespace park {
 
-/// A cat guards a great cheese from its top while mice climb towards the holes. The child holds an arrow to
-/// walk and taps anywhere else to drop a ball of wool on them. The fewer mice get in, the more stars.
 class GameSence407 : public Screen {
  public:
   static ScenePtr createScene(int id) { return std::make_unique<GameSence407>(id); }

@@ -1,13 +1,20 @@
 #pragma once
 
+// A picture scene. The child taps an animal or a thing, which bounces, shows its name tag and says its name.
+
 #include <string>
 #include <vector>
 
 #include "common/screen.h"
+#include "engine/scene/scene.h"
 
 namespace park {
 
-/// A picture scene. The child taps an animal or a thing, which bounces, shows its name tag and says its name.
+/// The list of picture scenes. The child scrolls along six cards and taps one to explore it.
+struct Game403GateSence {
+  static ScenePtr createScene(int itemId);
+};
+
 class GameSence403 : public Screen {
  public:
   /// The scene is always without music, whatever `changeBgMusic` says.

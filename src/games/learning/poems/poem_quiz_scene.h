@@ -1,18 +1,25 @@
 #pragma once
 
+// The poem quiz. The child sees a poem's empty slots on the left and its characters, shuffled, on the right,
+// and drags each character to its slot.
+
 #include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "common/screen.h"
+#include "engine/scene/scene.h"
 #include "games/learning/poems/poem.h"
 #include "games/learning/poems/poem_board.h"
 
 namespace park {
 
-/// The poem quiz. The child sees a poem's empty slots on the left and its characters, shuffled, on the right,
-/// and drags each character to its slot.
+/// The poem list. The child scrolls along forty hanging scrolls and taps one to fill in its poem.
+struct Game401GateSence {
+  static ScenePtr createScene(int itemId);
+};
+
 class GameSence401 : public Screen {
  public:
   static ScenePtr createScene(int id, bool changeBgMusic);

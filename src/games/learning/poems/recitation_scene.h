@@ -1,5 +1,8 @@
 #pragma once
 
+// The recitation. The child sees a poem's title, author and four lines, and taps a row to hear it or the play
+// button to hear them all, over and over.
+
 #include <vector>
 
 #include "common/screen.h"
@@ -8,8 +11,6 @@
 
 namespace park {
 
-/// The recitation. The child sees a poem's title, author and four lines, and taps a row to hear it or the
-/// play button to hear them all, over and over.
 class GameSence401Study : public Screen {
  public:
   static ScenePtr createScene(int id);

@@ -1,6 +1,7 @@
 #pragma once
 
-// The five families of the silhouette game: each is a gallery, and a play scene behind every picture of it.
+// The child drags a picture onto its own silhouette, and hears its names. Each of the five families is a
+// gallery, and a play scene behind every picture of it.
 
 #include "common/choosers/gallery.h"
 #include "games/matching/silhouettes/silhouette_drag.h"

@@ -5,7 +5,7 @@
 namespace park {
 namespace {
 
-const TimedFrameStyle kStyle{.family = 103,
+const TimedFrameStyle kFrame{.family = 103,
                              .gates = GameSence103::kGates,
                              .play = &GameSence103::createScene,
                              .gateList = &Game103GateSence::createScene};
@@ -41,7 +41,7 @@ const GateGridStyle kBigFishGrid{
                percent(74, 55), percent(88, 50)},
     .play = &GameSence103::createScene};
 
-GameSence103::GameSence103(int id) : PhysicsScreen(kStyle, id) {
+GameSence103::GameSence103(int id) : PhysicsScreen(kFrame, id) {
   startMusic({"bgmusic_game103.mp3", 0.5f});
   addTopBar();
   addBackButton(percent(93, 73));

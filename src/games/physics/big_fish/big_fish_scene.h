@@ -1,5 +1,8 @@
 #pragma once
 
+// A little fish swims towards the child's finger. It grows by eating smaller fish and must keep away from
+// bigger ones until the bar at the top is full.
+
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -13,8 +16,6 @@ namespace park {
 extern const GateGridStyle kBigFishGrid;
 struct Game103GateSence : GateGridScene<kBigFishGrid> {};
 
-/// A little fish swims towards the child's finger. It grows by eating smaller fish and must keep away from
-/// bigger ones until the bar at the top is full.
 class GameSence103 : public PhysicsScreen, private Sea::Listener {
  public:
   static constexpr int kGates = 12;

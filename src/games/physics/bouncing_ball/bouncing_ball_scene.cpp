@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kGatesPerPage = 21;
 
-const TimedFrameStyle kStyle{.family = 101,
+const TimedFrameStyle kFrame{.family = 101,
                              .gates = GameSence101::kGates,
                              .play = &GameSence101::createScene,
                              .gateList = &Game101GateSence::createScene,
@@ -30,7 +30,7 @@ const GateGridStyle kBouncingBallGrid{.family = 101,
                                       .dots = grid({43, 50, 57}, {10}),
                                       .play = &GameSence101::createScene};
 
-GameSence101::GameSence101(int id) : PhysicsScreen(kStyle, id) {
+GameSence101::GameSence101(int id) : PhysicsScreen(kFrame, id) {
   startMusic({"bgmusic_game101.mp3", 0.5f});
   addBackground("game101_gamebg.png");
   addBadge(this, "game_gate.png", gate(), percent(10, 90), {.scale = 0.7f, .z = kFrameZ});

@@ -1,5 +1,8 @@
 #pragma once
 
+// A ball bounces on blocks. The child holds the left or the right half of the view to steer it to every star,
+// past thorns, fire and gaps.
+
 #include <memory>
 #include <vector>
 
@@ -12,8 +15,6 @@ namespace park {
 extern const GateGridStyle kBouncingBallGrid;
 struct Game101GateSence : GateGridScene<kBouncingBallGrid> {};
 
-/// A ball bounces on blocks. The child holds the left or the right half of the view to steer it to every
-/// star, past thorns, fire and gaps.
 class GameSence101 : public PhysicsScreen, private BallCourse::Listener {
  public:
   static constexpr int kGates = 63;

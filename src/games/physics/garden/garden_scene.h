@@ -1,5 +1,8 @@
 #pragma once
 
+// The child walks a little gardener through a large garden with four buttons. Walking into a plant opens a
+// panel in which to care for it. The next visit starts where this one ends.
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,8 +14,6 @@
 
 namespace park {
 
-/// The child walks a little gardener through a large garden with four buttons. Walking into a plant opens a
-/// panel in which to care for it. The next visit starts where this one ends.
 class GameSence402 : public Screen {
  public:
   /// There is one garden, whatever the id.

@@ -7,7 +7,7 @@
 namespace park {
 namespace {
 
-const TimedFrameStyle kStyle{.family = 102,
+const TimedFrameStyle kFrame{.family = 102,
                              .gates = GameSence102::kGates,
                              .play = &GameSence102::createScene,
                              .gateList = &Game102GateSence::createScene};
@@ -26,7 +26,7 @@ const GateGridStyle kRemoveBlocksGrid{.family = 102,
                                       .number = {{.size = 27, .color = kBlack, .offset = {0, 1}}},
                                       .play = &GameSence102::createScene};
 
-GameSence102::GameSence102(int id) : PhysicsScreen(kStyle, id) {
+GameSence102::GameSence102(int id) : PhysicsScreen(kFrame, id) {
   startMusic({"bgmusic_game102.mp3", 0.5f});
   addBackground("game102_gamebg.png");
   addRetryButton(percent(7, 90));

@@ -1,5 +1,8 @@
 #pragma once
 
+// A hamster, rolled into a ball, lies among blocks. The child taps the sweet ones away so that it rolls into
+// its home. A gate cannot be lost, only started again.
+
 #include <memory>
 
 #include "common/choosers/gate_grid.h"
@@ -11,8 +14,6 @@ namespace park {
 extern const GateGridStyle kRemoveBlocksGrid;
 struct Game102GateSence : GateGridScene<kRemoveBlocksGrid> {};
 
-/// A hamster, rolled into a ball, lies among blocks. The child taps the sweet ones away so that it rolls into
-/// its home. A gate cannot be lost, only started again.
 class GameSence102 : public PhysicsScreen {
  public:
   static constexpr int kGates = 18;

@@ -1,26 +1,13 @@
 #include "games/picture_puzzles/block_shift/block_shift_scene.h"
 
-#include "common/choosers/gate_grid.h"
-
 namespace park {
 namespace {
 
 using Cell = BlockBoard::Cell;
 using Direction = BlockBoard::Direction;
 
-const GateGridStyle kBlockShiftGates{
-    .family = 514,
-    .gates = kBlockLevels,
-    .perPage = kBlockLevels,
-    .iconScale = 0.8f,
-    .places = grid({15, 29, 43, 57, 71, 85}, {64, 42, 20}),
-    .number = GateNumberStyle{.size = 60, .color = kBlack, .offset = {0, 8}, .scale = 0.5f},
-    .musicVolume = std::nullopt,
-    .backTransition = Transition::FadeDown,
-    .play = &GameSence514::createScene};
-
 // The clock is never shown, and runs for most of a day.
-const TimedFrameStyle kBlockShiftFrame{
+const TimedFrameStyle kFrame{
     .family = 514,
     .gates = kBlockLevels,
     .seconds = 60000,
@@ -52,11 +39,18 @@ Vec2 arrowPlace(Cell cell, Direction direction) {
 
 }  // namespace
 
-ScenePtr Game514GateSence::createScene(int page, bool changeBgMusic) {
-  return std::make_unique<GateGrid>(kBlockShiftGates, page, changeBgMusic);
-}
+const GateGridStyle kBlockShiftGrid{
+    .family = 514,
+    .gates = kBlockLevels,
+    .perPage = kBlockLevels,
+    .iconScale = 0.8f,
+    .places = grid({15, 29, 43, 57, 71, 85}, {64, 42, 20}),
+    .number = GateNumberStyle{.size = 60, .color = kBlack, .offset = {0, 8}, .scale = 0.5f},
+    .musicVolume = std::nullopt,
+    .backTransition = Transition::FadeDown,
+    .play = &GameSence514::createScene};
 
-GameSence514::GameSence514(int id) : TimedFrame(kBlockShiftFrame, id) {
+GameSence514::GameSence514(int id) : TimedFrame(kFrame, id) {
   startMusic({"bgmusic_game514.mp3"});
   addBackground("game514_gamebg.png");
   addBackButton();

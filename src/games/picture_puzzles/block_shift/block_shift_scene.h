@@ -1,18 +1,19 @@
 #pragma once
 
+// The child copies the pattern of a small board onto a large one. A tap on a cell brings up four arrows,
+// which push its whole row or column round by one.
+
 #include <vector>
 
+#include "common/choosers/gate_grid.h"
 #include "common/play/timed_frame.h"
 #include "games/picture_puzzles/block_shift/block_levels.h"
 
 namespace park {
 
-struct Game514GateSence {
-  static ScenePtr createScene(int page, bool changeBgMusic);
-};
+extern const GateGridStyle kBlockShiftGrid;
+struct Game514GateSence : GateGridScene<kBlockShiftGrid> {};
 
-/// The child copies the pattern of a small board onto a large one. A tap on a cell brings up four arrows,
-/// which push its whole row or column round by one.
 class GameSence514 : public TimedFrame {
  public:
   static ScenePtr createScene(int id) { return std::make_unique<GameSence514>(id); }

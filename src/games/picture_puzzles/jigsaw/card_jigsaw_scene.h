@@ -1,6 +1,7 @@
 #pragma once
 
-// Forty-eight picture cards, each a jigsaw of 4 or 9 squares.
+// Forty-eight picture cards, each a jigsaw of 4 or 9 squares. The child picks a card and a count, and drags
+// the squares onto a pale guide.
 
 #include "engine/scene/scene.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Eighty framed pictures, each a jigsaw of 4, 9 or 16 squares.
+// Eighty framed pictures, each a jigsaw of 4, 9 or 16 squares. The child picks a picture and a count, and
+// drags the squares onto a pale guide.
 
 #include "engine/scene/scene.h"
 

@@ -22,22 +22,6 @@ Vec2 homeOf(int id, int piece) {
   return percent(coordinate("x"), coordinate("y"));
 }
 
-const GalleryStyle kShapedGallery{
-    .family = 201,
-    .pictures = 8,
-    .places = grid({13, 38, 63, 88}, {20}),
-    .iconPicture = &wholePicture,
-    .icon = {.scale = 0.9f, .anchor = Vec2{0.5f, 0}},
-    .dots = grid({47, 53}, {10}),
-    .currentDot = "ball_selected.png",
-    .previousButton = "game201_btn_prev.png",
-    .nextButton = "game201_btn_next.png",
-    .buttonInset = 10,
-    .wraps = false,
-    .backButton = "btn_fallback.png",
-    .backTransition = Transition::Fade,
-    .play = [](int id) { return GameSence201::createScene(id, kPieces, true); }};
-
 const JigsawStyle kShapedJigsaw{.gallery = kShapedGallery,
                                 .openGallery = &Game201GateSence::createScene,
                                 .play = &GameSence201::createScene,
@@ -55,9 +39,21 @@ const JigsawStyle kShapedJigsaw{.gallery = kShapedGallery,
 
 }  // namespace
 
-ScenePtr Game201GateSence::createScene(int page, bool changeBgMusic) {
-  return std::make_unique<Gallery>(kShapedGallery, page, changeBgMusic);
-}
+const GalleryStyle kShapedGallery{
+    .family = 201,
+    .pictures = 8,
+    .places = grid({13, 38, 63, 88}, {20}),
+    .iconPicture = &wholePicture,
+    .icon = {.scale = 0.9f, .anchor = Vec2{0.5f, 0}},
+    .dots = grid({47, 53}, {10}),
+    .currentDot = "ball_selected.png",
+    .previousButton = "game201_btn_prev.png",
+    .nextButton = "game201_btn_next.png",
+    .buttonInset = 10,
+    .wraps = false,
+    .backButton = "btn_fallback.png",
+    .backTransition = Transition::Fade,
+    .play = [](int id) { return GameSence201::createScene(id, kPieces, true); }};
 
 ScenePtr GameSence201::createScene(int id, int pieces, bool changeBgMusic) {
   return std::make_unique<GameSence201>(id, std::clamp(pieces, 1, kPieces), changeBgMusic);

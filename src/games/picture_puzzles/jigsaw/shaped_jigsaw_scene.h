@@ -1,15 +1,16 @@
 #pragma once
 
+// A jigsaw of four shaped pieces. The child drags each onto its own outline, and the picture comes together.
+
+#include "common/choosers/gallery.h"
 #include "games/picture_puzzles/jigsaw/jigsaw.h"
 
 namespace park {
 
+extern const GalleryStyle kShapedGallery;
 /// Eight pictures, four to a page.
-struct Game201GateSence {
-  static ScenePtr createScene(int page, bool changeBgMusic);
-};
+struct Game201GateSence : GalleryScene<kShapedGallery> {};
 
-/// A jigsaw of four shaped pieces, each with an outline of its own to be laid on.
 class GameSence201 : public Jigsaw {
  public:
   static ScenePtr createScene(int id, int pieces, bool changeBgMusic);

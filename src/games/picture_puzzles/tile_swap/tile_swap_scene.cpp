@@ -1,6 +1,5 @@
 #include "games/picture_puzzles/tile_swap/tile_swap_scene.h"
 
-#include "common/choosers/gate_grid.h"
 #include "games/picture_puzzles/picture_grid.h"
 
 namespace park {
@@ -13,39 +12,35 @@ constexpr int kMemoriseWarning = 10;
 constexpr Vec2 kBoardPlace = percent(60, 40);
 constexpr float kTileScale = 0.83f;
 
-const GateGridStyle kTileSwapGates{.family = 513,
-                                   .gates = kGates,
-                                   .perPage = kGates,
-                                   .iconScale = 0.65f,
-                                   .places = grid({20, 35, 50, 65, 80}, {64, 42, 20}),
-                                   .number = GateNumberStyle{.size = 70, .offset = {-1, 1}, .scale = 0.5f},
-                                   .swipes = false,
-                                   .musicVolume = std::nullopt,
-                                   .backTransition = Transition::FadeDown,
-                                   .play = &GameSence513::createScene};
-
 // The whole picture takes the place of a picture of the result.
-const TimedFrameStyle kTileSwapFrame{.family = 513,
-                                     .gates = kGates,
-                                     .seconds = 600,
-                                     .play = &GameSence513::createScene,
-                                     .gateList = &Game513GateSence::createScene,
-                                     .panel = {.backdrop = "resultbg_2.png",
-                                               .success = {.sound = "result_success.mp3"},
-                                               .finish = {.sound = "result_success.mp3"},
-                                               .fail = {.sound = "result_fail.mp3"},
-                                               .main = {"game513_game_result_back.png", percent(13, 50)},
-                                               .retry = {"game513_game_result_refresh.png", percent(13, 35)},
-                                               .next = {"game513_game_result_next.png", percent(13, 20)},
-                                               .buttonScale = 0.5f}};
+const TimedFrameStyle kFrame{.family = 513,
+                             .gates = kGates,
+                             .seconds = 600,
+                             .play = &GameSence513::createScene,
+                             .gateList = &Game513GateSence::createScene,
+                             .panel = {.backdrop = "resultbg_2.png",
+                                       .success = {.sound = "result_success.mp3"},
+                                       .finish = {.sound = "result_success.mp3"},
+                                       .fail = {.sound = "result_fail.mp3"},
+                                       .main = {"game513_game_result_back.png", percent(13, 50)},
+                                       .retry = {"game513_game_result_refresh.png", percent(13, 35)},
+                                       .next = {"game513_game_result_next.png", percent(13, 20)},
+                                       .buttonScale = 0.5f}};
 
 }  // namespace
 
-ScenePtr Game513GateSence::createScene(int page, bool changeBgMusic) {
-  return std::make_unique<GateGrid>(kTileSwapGates, page, changeBgMusic);
-}
+const GateGridStyle kTileSwapGrid{.family = 513,
+                                  .gates = kGates,
+                                  .perPage = kGates,
+                                  .iconScale = 0.65f,
+                                  .places = grid({20, 35, 50, 65, 80}, {64, 42, 20}),
+                                  .number = GateNumberStyle{.size = 70, .offset = {-1, 1}, .scale = 0.5f},
+                                  .swipes = false,
+                                  .musicVolume = std::nullopt,
+                                  .backTransition = Transition::FadeDown,
+                                  .play = &GameSence513::createScene};
 
-GameSence513::GameSence513(int id) : TimedFrame(kTileSwapFrame, id), memoriseLeft_(kMemoriseTime) {
+GameSence513::GameSence513(int id) : TimedFrame(kFrame, id), memoriseLeft_(kMemoriseTime) {
   startMusic({"bgmusic_game513.mp3"});
   addBackground("game513_gamebg.png");
   addControls();

@@ -1,19 +1,20 @@
 #pragma once
 
+// The child looks at a picture for half a minute. Then it is cut into shuffled tiles, and the child restores
+// it against the clock, tapping two tiles at a time to swap them.
+
 #include <optional>
 #include <vector>
 
+#include "common/choosers/gate_grid.h"
 #include "common/play/timed_frame.h"
 #include "games/picture_puzzles/tile_swap/tile_board.h"
 
 namespace park {
 
-struct Game513GateSence {
-  static ScenePtr createScene(int page, bool changeBgMusic);
-};
+extern const GateGridStyle kTileSwapGrid;
+struct Game513GateSence : GateGridScene<kTileSwapGrid> {};
 
-/// The child looks at a picture for half a minute. Then it is cut into shuffled tiles, and the child restores
-/// it against the clock, tapping two tiles at a time to swap them.
 class GameSence513 : public TimedFrame {
  public:
   static ScenePtr createScene(int id) { return std::make_unique<GameSence513>(id); }

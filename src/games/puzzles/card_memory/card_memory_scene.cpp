@@ -3,8 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "games/puzzles/gate_grids.h"
-
 namespace park {
 namespace {
 
@@ -33,6 +31,13 @@ const Deal& dealOf(int gate) {
 }
 
 }  // namespace
+
+const GateGridStyle kCardMemoryGrid{.family = 2,
+                                    .gates = kCardMemoryGates,
+                                    .perPage = kCardMemoryGates,
+                                    .places = grid({20, 50, 80}, {45}),
+                                    .number = GateNumberStyle{.size = 45, .offset = {2, 0}},
+                                    .play = &GameSence2::createScene};
 
 GameSence2::GameSence2(int id)
     : PuzzleFrame(kFrame, id), lives_(dealOf(gate()).lives), memoriseLeft_(dealOf(gate()).memoriseSeconds) {

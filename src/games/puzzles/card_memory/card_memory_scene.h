@@ -1,5 +1,9 @@
 #pragma once
 
+// Card memory. The child looks at all the cards for a while; then they turn face down and have to be found in
+// pairs. A right pair earns a life and a wrong one costs a life.
+
+#include "common/choosers/gate_grid.h"
 #include "common/play/pair_matching.h"
 #include "games/puzzles/puzzle_frame.h"
 
@@ -7,8 +11,9 @@ namespace park {
 
 inline constexpr int kCardMemoryGates = 3;
 
-/// Card memory. The child looks at all the cards for a while; then they turn face down and have to be found
-/// in pairs. A right pair earns a life and a wrong one costs a life.
+extern const GateGridStyle kCardMemoryGrid;
+struct Game2GateSence : GateGridScene<kCardMemoryGrid> {};
+
 class GameSence2 : public PuzzleFrame {
  public:
   static ScenePtr createScene(int id) { return std::make_unique<GameSence2>(id); }

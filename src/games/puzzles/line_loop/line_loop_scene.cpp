@@ -1,7 +1,5 @@
 #include "games/puzzles/line_loop/line_loop_scene.h"
 
-#include "games/puzzles/gate_grids.h"
-
 namespace park {
 namespace {
 
@@ -29,6 +27,14 @@ Action toAndFro(Vec2 from, Vec2 to) {
 }
 
 }  // namespace
+
+const GateGridStyle kLineLoopGrid{.family = 1,
+                                  .gates = kLineLoopGates,
+                                  .perPage = kLineLoopGates,
+                                  .iconScale = 0.5f,
+                                  .places = grid({15, 29, 43, 57, 71, 85}, {69, 52, 35, 18}),
+                                  .number = GateNumberStyle{.size = 28},
+                                  .play = &GameSence1::createScene};
 
 GameSence1::GameSence1(int id)
     : PuzzleFrame(kFrame, id), level_(initPowerPointMap(gate())), loop_(kindsOf(level_), level_.obstacles) {

@@ -1,17 +1,22 @@
 #pragma once
 
+// The line loop. The child sees points of two kinds, some of them moving, and drags lines from one kind to
+// the other until a single loop that crosses nothing runs through them all. A point stops for good when a
+// line starts or ends on it.
+
 #include <optional>
 #include <vector>
 
+#include "common/choosers/gate_grid.h"
 #include "engine/graphics/draw_node.h"
 #include "games/puzzles/line_loop/line_loop_levels.h"
 #include "games/puzzles/puzzle_frame.h"
 
 namespace park {
 
-/// The line loop. The child sees points of two kinds, some of them moving, and drags lines from one kind to
-/// the other until a single loop that crosses nothing runs through them all. A point stops for good when a
-/// line starts or ends on it.
+extern const GateGridStyle kLineLoopGrid;
+struct Game1GateSence : GateGridScene<kLineLoopGrid> {};
+
 class GameSence1 : public PuzzleFrame {
  public:
   static ScenePtr createScene(int id) { return std::make_unique<GameSence1>(id); }

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "games/puzzles/gate_grids.h"
-
 namespace park {
 namespace {
 
@@ -38,6 +36,14 @@ std::optional<GridCell> getLeftTopSquareNearPositionId(Vec2 place) {
 }
 
 }  // namespace
+
+const GateGridStyle kPolyominoGrid{.family = 4,
+                                   .gates = kPolyominoGates,
+                                   .perPage = kPolyominoGatesPerPage,
+                                   .places = grid({20, 40, 60, 80}, {70, 50, 30}),
+                                   .number = GateNumberStyle{.size = 27, .offset = {0, 2}},
+                                   .dots = grid({47, 53}, {10}),
+                                   .play = &GameSence4::createScene};
 
 GameSence4::GameSence4(int id) : DragPuzzle(kFrame, id), board_(polyominoLevel(gate()).figure) {
   addSlimTopBar();

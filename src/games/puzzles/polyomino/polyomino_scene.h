@@ -1,8 +1,12 @@
 #pragma once
 
+// The polyomino puzzle. The child drags blocks from a pile on the right onto a board until they cover its
+// figure exactly. A tap turns a block, and a placed block can be taken up again.
+
 #include <optional>
 #include <vector>
 
+#include "common/choosers/gate_grid.h"
 #include "games/puzzles/polyomino/polyomino_levels.h"
 #include "games/puzzles/puzzle_frame.h"
 
@@ -10,8 +14,9 @@ namespace park {
 
 inline constexpr int kPolyominoGatesPerPage = 12;
 
-/// The polyomino puzzle. The child drags blocks from a pile on the right onto a board until they cover its
-/// figure exactly. A tap turns a block, and a placed block can be taken up again.
+extern const GateGridStyle kPolyominoGrid;
+struct Game4GateSence : GateGridScene<kPolyominoGrid> {};
+
 class GameSence4 : public DragPuzzle {
  public:
   static ScenePtr createScene(int id) { return std::make_unique<GameSence4>(id); }

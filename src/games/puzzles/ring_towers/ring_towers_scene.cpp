@@ -3,8 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "games/puzzles/gate_grids.h"
-
 namespace park {
 namespace {
 
@@ -32,6 +30,13 @@ std::optional<int> towerAt(Vec2 point) {
 }
 
 }  // namespace
+
+const GateGridStyle kRingTowerGrid{.family = 3,
+                                   .gates = kRingTowerGates,
+                                   .perPage = kRingTowerGates,
+                                   .places = grid({37, 52, 67}, {65, 35}),
+                                   .number = GateNumberStyle{.size = 24, .color = kBlack, .offset = {-2, 6}},
+                                   .play = &GameSence3::createScene};
 
 GameSence3::GameSence3(int id) : DragPuzzle(kFrame, id), towers_(gate() + 1) {
   addTopBar();

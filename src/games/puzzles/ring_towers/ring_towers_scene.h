@@ -1,7 +1,11 @@
 #pragma once
 
+// The ring towers. The child drags the top ring of one tower to another, never onto a smaller ring, until all
+// the rings have gone from the left tower to the right one. Each gate has one ring more.
+
 #include <map>
 
+#include "common/choosers/gate_grid.h"
 #include "games/puzzles/puzzle_frame.h"
 #include "games/puzzles/ring_towers/ring_towers.h"
 
@@ -9,8 +13,9 @@ namespace park {
 
 inline constexpr int kRingTowerGates = 6;
 
-/// The ring towers. The child drags the top ring of one tower to another, never onto a smaller ring, until
-/// all the rings have gone from the left tower to the right one. Each gate has one ring more.
+extern const GateGridStyle kRingTowerGrid;
+struct Game3GateSence : GateGridScene<kRingTowerGrid> {};
+
 class GameSence3 : public DragPuzzle {
  public:
   static ScenePtr createScene(int id) { return std::make_unique<GameSence3>(id); }

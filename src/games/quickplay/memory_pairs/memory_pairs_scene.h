@@ -1,5 +1,8 @@
 #pragma once
 
+// The child turns over two cards at a time until every pair is found. Level n has n + 1 pairs. There is no
+// clock, and no way to lose.
+
 #include <string_view>
 
 #include "common/play/pair_matching.h"
@@ -13,8 +16,6 @@ struct Game583GateSence {
   static ScenePtr createScene(int itemNo);
 };
 
-/// The child turns over two cards at a time until every pair is found. Level n has n + 1 pairs. There is no
-/// clock, and no way to lose.
 class GameSence583 : public Screen {
  public:
   static constexpr int kLevels = 15;

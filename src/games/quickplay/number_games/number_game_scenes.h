@@ -1,6 +1,7 @@
 #pragma once
 
-// The six number games. `id` is the number of the hub's button, and picks the page to go back to.
+// The six number games, in which the child names, counts, adds and orders with balloons. `id` is the number
+// of the hub's button, and picks the page to go back to.
 
 #include <string_view>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// One picture card: its name is spoken while the picture acts out a little story. The child taps either for
+// an encore, and pages through the cards in a ring.
+
 #include <string_view>
 
 #include "common/screen.h"
@@ -11,8 +14,6 @@ struct Game581GateSence {
   static ScenePtr createScene(int itemNo);
 };
 
-/// One picture card: its name is spoken while the picture acts out a little story. The child taps either for
-/// an encore, and pages through the cards in a ring.
 class GameSence581 : public Screen {
  public:
   static constexpr int kCards = 55;
