@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/strings.h"
-#include "engine/storage/settings.h"
+#include "common/choosers/bookmarks.h"
 #include "games/learning/archery/archery_scene.h"
 #include "games/learning/colour_runner/colour_runner_scene.h"
 #include "games/learning/conveyor_quiz/conveyor_quiz_scene.h"
@@ -43,76 +42,63 @@
 #include "writing/pinyin/pinyin_table_scenes.h"
 
 namespace park {
-namespace {
-
-/// A page or item that a family has stored. Its scene clamps it to what there is.
-int stored(std::string_view key) {
-  return settings().getInt(key, 1);
-}
-
-/// The page of a gate grid that holds the next gate to play, or the last gate when all are finished.
-int pageOfNextGate(int family, int perPage, int gates) {
-  return settings().getClamped(concat("finishGateId_game", family), 0, gates - 1) / perPage + 1;
-}
-
-}  // namespace
 
 const std::vector<Family>& families() {
   // clang-format off
   static const std::vector<Family> table{
       // Quick-play challenges
-      {580, "Number games", [] { return Game580GateSence::createScene(stored("pageNo_game580"), true); }},
-      {581, "Picture cards", [] { return Game581GateSence::createScene(stored("itemId_game581")); }},
-      {582, "Balloon challenges", [] { return Game582GateSence::createScene(stored("pageNo_game582"), true); }},
-      {583, "Memory pairs", [] { return Game583GateSence::createScene(stored("itemId_game583")); }},
+      {580, "Number games", [] { return Game580GateSence::createScene(lastPage(580), true); }},
+      {581, "Picture cards", [] { return Game581GateSence::createScene(lastItem(581)); }},
+      {582, "Balloon challenges", [] { return Game582GateSence::createScene(lastPage(582), true); }},
+      {583, "Memory pairs", [] { return Game583GateSence::createScene(lastItem(583)); }},
 
       // Level puzzles
       {1, "Line loop", [] { return Game1GateSence::createScene(1, true); }},
       {2, "Card memory", [] { return Game2GateSence::createScene(1, true); }},
       {3, "Ring towers", [] { return Game3GateSence::createScene(1, true); }},
-      {4, "Polyomino fill", [] { return Game4GateSence::createScene(pageOfNextGate(4, 12, 24), true); }},
+      {4, "Polyomino fill", [] { return Game4GateSence::createScene(pageOfNextGate(kPolyominoGrid), true); }},
 
       // Physics games
-      {101, "Bouncing ball", [] { return Game101GateSence::createScene(pageOfNextGate(101, 21, 63), true); }},
+      {101, "Bouncing ball", [] { return Game101GateSence::createScene(pageOfNextGate(kBouncingBallGrid), true); }},
       {102, "Remove the blocks", [] { return Game102GateSence::createScene(1, true); }},
       {103, "Big eats small", [] { return Game103GateSence::createScene(1, true); }},
       {104, "Platformer", [] { return Game104GateSence::createScene(1, true); }},
       {402, "Garden walk", [] { return GameSence402::createScene(1); }},
-      {406, "Runner", [] { return Game406GateSence::createScene(stored("itemId_game406")); }},
-      {410, "Fruit platformer", [] { return Game410GateSence::createScene(stored("itemId_game410")); }},
+      {406, "Runner", [] { return Game406GateSence::createScene(lastItem(406)); }},
+      {410, "Fruit platformer", [] { return Game410GateSence::createScene(lastItem(410)); }},
 
       // Picture puzzles
-      {201, "Jigsaws of shaped pieces", [] { return Game201GateSence::createScene(stored("pageNo_game201"), true); }},
-      {405, "Jigsaw cards", [] { return Game405GateSence::createScene(stored("pageNo_game405"), true); }},
-      {510, "Framed jigsaws", [] { return Game510GateSence::createScene(stored("pageNo_game510"), true); }},
+      {201, "Jigsaws of shaped pieces", [] { return Game201GateSence::createScene(lastPage(201), true); }},
+      {405, "Jigsaw cards", [] { return Game405GateSence::createScene(lastPage(405), true); }},
+      {510, "Framed jigsaws", [] { return Game510GateSence::createScene(lastPage(510), true); }},
       {513, "Tile swap", [] { return Game513GateSence::createScene(1, true); }},
       {514, "Block shifting", [] { return Game514GateSence::createScene(1, true); }},
 
       // Matching
-      {411, "Silhouettes: animal calls", [] { return Game411GateSence::createScene(stored("pageNo_game411"), true); }},
-      {511, "Animal heads and names", [] { return Game511GateSence::createScene(stored("itemId_game511")); }},
-      {512, "Shadow pieces", [] { return Game512GateSence::createScene(stored("pageNo_game512"), true); }},
-      {515, "Silhouettes: animals", [] { return Game515GateSence::createScene(stored("pageNo_game515"), true); }},
+      {411, "Silhouettes: animal calls", [] { return Game411GateSence::createScene(lastPage(411), true); }},
+      {511, "Animal heads and names", [] { return Game511GateSence::createScene(lastItem(511)); }},
+      {512, "Shadow pieces", [] { return Game512GateSence::createScene(lastPage(512), true); }},
+      {515, "Silhouettes: animals", [] { return Game515GateSence::createScene(lastPage(515), true); }},
       {516, "Bomb quiz", [] { return Game516GateSence::createScene(1, true); }},
-      {551, "Silhouettes: food", [] { return Game551GateSence::createScene(stored("pageNo_game551"), true); }},
-      {552, "Silhouettes: clothes and toys", [] { return Game552GateSence::createScene(stored("pageNo_game552"), true); }},
-      {570, "Silhouettes: sounds of things", [] { return Game570GateSence::createScene(stored("pageNo_game570"), true); }},
+      {551, "Silhouettes: food", [] { return Game551GateSence::createScene(lastPage(551), true); }},
+      {552, "Silhouettes: clothes and toys", [] { return Game552GateSence::createScene(lastPage(552), true); }},
+      {570, "Silhouettes: sounds of things", [] { return Game570GateSence::createScene(lastPage(570), true); }},
 
       // Writing
       {10, "Writing digits", [] { return GameSence10::createScene(); }},
-      {301, "Character cards", [] { return Game301GateSence::createScene(stored("itemId_game301")); }},
+      {301, "Character cards", [] { return Game301GateSence::createScene(lastItem(301)); }},
       {404, "Pinyin", [] { return Game404GateSence::createScene(1); }},
-      {501, "Writing letters", [] { return GameSence501Table::createScene(stored("itemId_game501")); }},
+      {501, "Writing letters", [] { return GameSence501Table::createScene(lastItem(501)); }},
 
       // Learning games
       {302, "Archery", [] { return Game302GateSence::createScene(1, true); }},
       {303, "Hook catch", [] { return Game303GateSence::createScene(1, true); }},
-      {304, "Picture-memory quiz", [] { return Game304GateSence::createScene(pageOfNextGate(304, 15, 45), true); }},
+      {304, "Picture-memory quiz", [] { return Game304GateSence::createScene(pageOfNextGate(kMemoryQuizGrid), true); }},
       {305, "Instruments", [] { return Game305GateSence::createScene(1); }},
       {306, "Colour runner", [] { return GameSence306::createScene(1); }},
-      {401, "Classical poems", [] { return Game401GateSence::createScene(stored("itemId_game401")); }},
-      {403, "Picture scenes", [] { return Game403GateSence::createScene(stored("itemId_game403")); }},
-      {407, "Cat and mice", [] { return Game407GateSence::createScene(pageOfNextGate(407, 8, 16), true); }},
+      {401, "Classical poems", [] { return Game401GateSence::createScene(lastItem(401)); }},
+      {403, "Picture scenes", [] { return Game403GateSence::createScene(lastItem(403)); }},
+      {407, "Cat and mice", [] { return Game407GateSence::createScene(pageOfNextGate(kMiceGrid), true); }},
       {408, "Conveyor-belt quiz", [] { return Game408GateSence::createScene(1, true); }},
 
       // Word cards

@@ -14,8 +14,21 @@ void playClick() {
   audio().playEffect("ef_btn.mp3");
 }
 
+void playGameClick() {
+  audio().playEffect("ef_gamebtn.mp3");
+}
+
 void playRefusal() {
   audio().playEffect("ef_wrong.mp3");
+}
+
+void playIfAny(std::string_view effect) {
+  if (!effect.empty()) audio().playEffect(effect);
+}
+
+void playAlone(std::string_view effect) {
+  audio().stopAllEffects();
+  audio().playEffect(effect);
 }
 
 void playIfWanted(std::string_view effect) {
@@ -23,9 +36,7 @@ void playIfWanted(std::string_view effect) {
 }
 
 void interruptIfWanted(std::string_view effect) {
-  if (!GameUtil::isEffectOpen) return;
-  audio().stopAllEffects();
-  audio().playEffect(effect);
+  if (GameUtil::isEffectOpen) playAlone(effect);
 }
 
 }  // namespace park

@@ -29,8 +29,15 @@ void startMusic(const Music& music);
 
 /// "ef_btn.mp3": a button has acted.
 void playClick();
+/// "ef_gamebtn.mp3": a tap within the play has been taken.
+void playGameClick();
 /// "ef_wrong.mp3": a move is refused.
 void playRefusal();
+
+/// Plays an effect that a style may leave out by giving it no name.
+void playIfAny(std::string_view effect);
+/// Plays an effect, cutting off whatever is being said.
+void playAlone(std::string_view effect);
 
 /// Plays an effect unless the effect switch is off.
 void playIfWanted(std::string_view effect);

@@ -22,6 +22,23 @@ void blink(Node* node) {
   node->run(repeatForever(blink(1, 2)));
 }
 
+void stopBlinking(Node* node) {
+  node->stopAllActions();
+  node->setVisible(true);
+}
+
+void blinkAndRemoveSelf(Node* node, float seconds, int blinks) {
+  node->run(sequence({blink(seconds, blinks), removeSelf()}));
+}
+
+void moveUpAndRemovSelf(Node* node, float rise) {
+  node->run(sequence({moveBy(1, {0, rise}), fadeOut(0.5f), removeSelf()}));
+}
+
+void playPointAnimam(Node* points, Vec2 target) {
+  points->run(sequence({moveBy(1, {0, 50}), moveTo(0.5f, target), removeSelf()}));
+}
+
 void rotate(Node* node, float secondsPerHalfTurn) {
   node->run(repeatForever(rotateBy(secondsPerHalfTurn, 180)));
 }
@@ -30,9 +47,9 @@ void scaleBigToSmallRepeat(Node* node, float factor, float secondsEachWay) {
   node->run(repeatForever(thereAndBack(scaleBy(secondsEachWay, factor))));
 }
 
-void scaleOnce(Node* node, Scale base, float factor, float secondsEachWay) {
+void scaleOnce(Node* node, Scale base) {
   node->setScale(base);
-  node->run(thereAndBack(scaleBy(secondsEachWay, factor)));
+  node->run(thereAndBack(scaleBy(0.05f, 1.2f)));
 }
 
 Sprite* runAnimOnce(Node* parent, Vec2 position, const FrameAnimation& animation) {
@@ -45,6 +62,11 @@ Sprite* runAnimRepeatForever(Node* parent, Vec2 position, const FrameAnimation& 
   Sprite* const sprite = addFirstFrame(parent, position, animation);
   sprite->run(repeatForever(onePass(animation)));
   return sprite;
+}
+
+void loopFrames(Node* sprite, std::string_view prefix, int count, float secondsPerFrame) {
+  sprite->stopAllActions();
+  sprite->run(repeatForever(animate(numberedFrames(prefix, count), secondsPerFrame)));
 }
 
 }  // namespace park

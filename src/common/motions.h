@@ -10,6 +10,13 @@ namespace park {
 
 /// Twice a second, for ever.
 void blink(Node* node);
+/// Ends all the node's actions and leaves it visible.
+void stopBlinking(Node* node);
+void blinkAndRemoveSelf(Node* node, float seconds, int blinks);
+/// Lets a node rise, fade and go.
+void moveUpAndRemovSelf(Node* node, float rise = 50);
+/// Lets a picture of points won or lost rise a little, fly to `target` and vanish.
+void playPointAnimam(Node* points, Vec2 target);
 
 /// Round and round, clockwise.
 void rotate(Node* node, float secondsPerHalfTurn);
@@ -18,7 +25,7 @@ void rotate(Node* node, float secondsPerHalfTurn);
 void scaleBigToSmallRepeat(Node* node, float factor = 1.1f, float secondsEachWay = 0.6f);
 
 /// One quick bounce in answer to a tap. It starts from `base`, so quick taps cannot leave the node enlarged.
-void scaleOnce(Node* node, Scale base, float factor = 1.2f, float secondsEachWay = 0.05f);
+void scaleOnce(Node* node, Scale base);
 
 /// The pictures "<prefix>1.png" to "<prefix><count>.png", shown in turn.
 struct FrameAnimation {
@@ -31,8 +38,22 @@ struct FrameAnimation {
   constexpr float seconds() const { return static_cast<float>(count) * secondsPerFrame; }
 };
 
+// The effects whose pictures all families share.
+
+constexpr FrameAnimation boom(float secondsPerFrame, const Placement& look) {
+  return {"bigboom_", 3, secondsPerFrame, look.scale, look.z};
+}
+constexpr FrameAnimation puff(float secondsPerFrame, const Placement& look) {
+  return {"o", 4, secondsPerFrame, look.scale, look.z};
+}
+constexpr FrameAnimation fog(float secondsPerFrame, const Placement& look) {
+  return {"fog_", 4, secondsPerFrame, look.scale, look.z};
+}
+
 /// Plays the frames on a new sprite, which then removes itself.
 Sprite* runAnimOnce(Node* parent, Vec2 position, const FrameAnimation& animation);
 Sprite* runAnimRepeatForever(Node* parent, Vec2 position, const FrameAnimation& animation);
+/// From now on the sprite does nothing but loop "<prefix>1.png" to "<prefix><count>.png".
+void loopFrames(Node* sprite, std::string_view prefix, int count, float secondsPerFrame);
 
 }  // namespace park

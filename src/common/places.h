@@ -6,6 +6,11 @@
 
 namespace park {
 
+// Anchors: the point of a node's box that lies at its position.
+inline constexpr Vec2 kLeftMiddle{0, 0.5f};
+inline constexpr Vec2 kRightMiddle{1, 0.5f};
+inline constexpr Vec2 kBottomCentre{0.5f, 0};
+
 /// The crossings of columns and rows, both given as percentages of the view: row by row, in the order given.
 inline std::vector<Vec2> grid(const std::vector<float>& columns, const std::vector<float>& rows) {
   std::vector<Vec2> places;

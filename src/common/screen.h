@@ -6,6 +6,7 @@
 
 #include "common/game_util.h"
 #include "common/motions.h"
+#include "common/places.h"
 #include "engine/audio.h"
 #include "engine/core/strings.h"
 #include "engine/graphics/label.h"

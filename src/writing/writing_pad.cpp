@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kBrushScale = 0.25f;
 constexpr float kSecondsPerStroke = 0.6f;
-constexpr FrameAnimation kPuff{.prefix = "o", .count = 4, .secondsPerFrame = 0.1f};
+constexpr FrameAnimation kPuff = puff(0.1f, {.z = 3});
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void WritingPad::changeFont() {
   if (!model.strokeFrames.empty()) {
     demoSprite_->run(repeatForever(animate(model.strokeFrames, kSecondsPerStroke)));
   }
-  if (!model.voice.empty()) audio().playEffect(model.voice);
+  playIfAny(model.voice);
 }
 
 void WritingPad::write(const Touch& touch) {

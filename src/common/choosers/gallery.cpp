@@ -1,5 +1,6 @@
 #include "common/choosers/gallery.h"
 
+#include "common/choosers/bookmarks.h"
 #include "common/choosers/paging.h"
 
 namespace park {
@@ -9,7 +10,7 @@ Gallery::Gallery(const GalleryStyle& style, int page, bool changeBgMusic)
       style_(style),
       page_(nearestPage(page, style.pictures, style.perPage())) {
   if (changeBgMusic) startMusic({concat("bgmusic_game", style.family, "_gate.mp3")});
-  settings().setInt(concat("pageNo_game", style.family), page_.getCurentPageNo());
+  rememberPage(style.family, page_.getCurentPageNo());
   addBackground(concat("game", style.family, "_gatebg.png"));
   backSprite_ = addSprite(style.backButton, kBackButtonPlace);
   initCurrentPageObj();

@@ -1,5 +1,7 @@
 #include "common/choosers/gate_grid.h"
 
+#include <algorithm>
+
 #include "common/choosers/paging.h"
 #include "common/play/gate_progress.h"
 
@@ -15,10 +17,14 @@ std::string iconPicture(const GateGridStyle& style, int gate, bool open) {
 
 }  // namespace
 
+int pageOfNextGate(const GateGridStyle& style) {
+  return style.pageOf(std::min(finishedGate(style.family, style.gates) + 1, style.gates));
+}
+
 GateGrid::GateGrid(const GateGridStyle& style, int page, bool changeBgMusic)
     : Screen(concat("Game", style.family, "GateSence")),
       style_(style),
-      page_(nearestPage(page, style.gates, style.perPage)),
+      page_(nearestPage(page, style.gates, style.perPage())),
       finishGateId_(finishedGate(style.family, style.gates)) {
   if (changeBgMusic) startMusic({concat("bgmusic_game", style.family, "_gate.mp3"), style.musicVolume});
   addBackground(concat("game", style.family, "_gatebg.png"));

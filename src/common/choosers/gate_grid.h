@@ -25,7 +25,6 @@ struct GateGridStyle {
   /// the key of the progress.
   int family;
   int gates;
-  int perPage;
   float iconScale = 1;
   /// One for each gate of a page.
   std::vector<Vec2> places;
@@ -55,7 +54,13 @@ struct GateGridStyle {
 
   ScenePtr (*play)(int gate);
   Transition playTransition = Transition::SplitColumns;
+
+  int perPage() const { return static_cast<int>(places.size()); }
+  int pageOf(int gate) const { return (gate - 1) / perPage() + 1; }
 };
+
+/// The page that holds the next gate to play, or the last gate when all are won.
+int pageOfNextGate(const GateGridStyle& style);
 
 /// One page of a family's gates. The child taps an open gate to play it; gates beyond the first one not yet
 /// won are locked. A swipe turns the page, and the back button leads to the catalogue.

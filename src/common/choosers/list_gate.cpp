@@ -1,5 +1,7 @@
 #include "common/choosers/list_gate.h"
 
+#include <algorithm>
+
 #include "engine/widgets/button.h"
 
 namespace park {
@@ -26,7 +28,7 @@ void ListGate::selectedItemEvent(int row) {
   ScenePtr chosen = style_.open(row);
   if (!chosen) return playRefusal();
   playClick();
-  replaceScene(std::move(chosen), style_.openTransition);
+  replaceScene(std::move(chosen), Transition::Fade);
 }
 
 void ListGate::touchBegan(const Touch& touch) {
@@ -40,6 +42,10 @@ void ListGate::touchEnded(const Touch& touch) {
 void ListGate::keyback() {
   playClick();
   replaceScene(style_.back(), style_.backTransition);
+}
+
+ScenePtr createListGate(const ListGateStyle& style, int itemNo) {
+  return std::make_unique<ListGate>(style, std::clamp(itemNo, 1, style.rows));
 }
 
 }  // namespace park

@@ -34,7 +34,6 @@ struct ListGateStyle {
   void (*addRow)(ListView* list, int row);
   /// The scene that a row opens, or null for a row that is locked.
   ScenePtr (*open)(int row);
-  Transition openTransition = Transition::Fade;
 
   ScenePtr (*back)() = &catalogueScene;
   Transition backTransition = Transition::FlipX;
@@ -49,15 +48,17 @@ class ListGate : public Screen {
   /// Opens with row `itemNo` in the middle; a row that is not there leaves the list at its start.
   ListGate(const ListGateStyle& style, int itemNo);
 
- protected:
-  virtual void selectedItemEvent(int row);
+ private:
+  void selectedItemEvent(int row);
   void touchBegan(const Touch& touch) override;
   void touchEnded(const Touch& touch) override;
   void keyback() override;
 
- private:
   ListGateStyle style_;
   Sprite* backSprite_;
 };
+
+/// Opens with row `itemNo` in the middle, or the nearest row that there is.
+ScenePtr createListGate(const ListGateStyle& style, int itemNo);
 
 }  // namespace park

@@ -88,8 +88,4 @@ void CardTable::turnBack(int card) {
   turnCard(cards_[card], -180, std::string(style_.back));
 }
 
-void playPointAnimam(Node* points, Vec2 target) {
-  points->run(sequence({moveBy(1, {0, 50}), moveTo(0.5f, target), removeSelf()}));
-}
-
 }  // namespace park

@@ -90,7 +90,4 @@ class CardTable : public Node {
   std::vector<Sprite*> cards_;
 };
 
-/// Lets a picture of points won or lost rise a little, fly to `target` and vanish.
-void playPointAnimam(Node* points, Vec2 target);
-
 }  // namespace park

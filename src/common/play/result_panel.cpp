@@ -1,6 +1,6 @@
 #include "common/play/result_panel.h"
 
-#include "engine/audio.h"
+#include "common/game_util.h"
 #include "engine/graphics/sprite.h"
 
 namespace park {
@@ -15,7 +15,7 @@ const ResultPanelStyle::Look& lookOf(GateResult result, const ResultPanelStyle& 
 
 ResultPanel::ResultPanel(GateResult result, const ResultPanelStyle& style) {
   const auto& [picture, sound] = lookOf(result, style);
-  if (!sound.empty()) audio().playEffect(sound);
+  playIfAny(sound);
   if (!style.backdrop.empty()) addSprite(style.backdrop, kViewCentre);
   if (!picture.empty()) addSprite(picture, style.picturePlace, {.scale = style.pictureScale});
 

@@ -12,16 +12,6 @@ constexpr int kWarningSeconds = 10;
 
 }  // namespace
 
-Label* addBadge(Node* parent, std::string_view picture, int number, Vec2 place, const Placement& placement) {
-  parent->addSprite(picture, place, placement);
-  return parent->addLabel(int2str(number), place + Vec2{18, 0}, {.size = 22}, {.z = placement.z});
-}
-
-ProgressBar* addLongBar(Node* parent, Vec2 place, int z) {
-  parent->addSprite("progessbg.png", place - percent(0, 0.4f), {.z = z});
-  return parent->add(std::make_unique<ProgressBar>("progess.png"), place, {.z = z});
-}
-
 TimedFrame::TimedFrame(const TimedFrameStyle& style, int gate)
     : Screen(concat("GameSence", style.family)),
       style_(style),

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/play/badges.h"
 #include "common/play/outcome.h"
 #include "common/play/result_panel.h"
 #include "common/screen.h"
@@ -11,12 +12,6 @@ namespace park {
 
 /// The z of the result panel, and as a rule of the controls: they arrive earlier, so it covers them.
 inline constexpr int kFrameZ = 3;
-
-/// Adds a dark plate such as "game_gate.png" with a white number on it, and returns the number's label.
-Label* addBadge(Node* parent, std::string_view picture, int number, Vec2 place, const Placement& placement);
-
-/// Adds the long, full bar and its track.
-ProgressBar* addLongBar(Node* parent, Vec2 place, int z);
 
 struct TimedFrameStyle {
   /// N in the scene's name "GameSence<N>" and in the key of the progress.

@@ -50,6 +50,10 @@ float sinDegrees(float degrees) {
   return degrees == 0 ? 0 : cosDegrees(degrees - 90);
 }
 
+float axisDistance(Vec2 a, Vec2 b) {
+  return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+}
+
 float mix(float from, float to, float t) {
   return std::lerp(from, to, t);
 }

@@ -113,6 +113,9 @@ struct Transform {
 float cosDegrees(float degrees);
 float sinDegrees(float degrees);
 
+/// How far two points are apart along the axis on which they are further apart.
+float axisDistance(Vec2 a, Vec2 b);
+
 /// Exactly `from` at 0 and exactly `to` at 1.
 float mix(float from, float to, float t);
 Vec2 mix(Vec2 from, Vec2 to, float t);

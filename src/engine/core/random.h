@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <iterator>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 namespace park {
 
@@ -25,6 +27,14 @@ class Random {
   void shuffle(auto& items) {
     const int count = static_cast<int>(std::size(items));
     for (int i = 0; i < count; ++i) std::swap(items[i], items[between(i, count - 1)]);
+  }
+
+  /// The numbers from `low` to `high`, both included, in random order.
+  std::vector<int> shuffledNumbers(int low, int high) {
+    std::vector<int> numbers(high - low + 1);
+    std::iota(numbers.begin(), numbers.end(), low);
+    shuffle(numbers);
+    return numbers;
   }
 
  private:

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "common/play/badges.h"
 #include "common/play/gate_progress.h"
 
 namespace park {
 namespace {
 
 constexpr int kWarningSeconds = 10;
+constexpr BadgeStyle kBadge{.scale = 0.7f, .numberOffset = percent(3, 0), .fontSize = 18};
 
 }  // namespace
 
@@ -21,16 +23,10 @@ ScoreFrame::ScoreFrame(const ScoreFrameStyle& style, int gate)
   audio().stopMusic();
   addBackground(concat("game", style.family, "_gamebg.png"));
   backButton_ = addSprite("btn_fallback.png", style.backButtonPlace);
-  timeLabel_ = addCounter("game_time.png", 93);
-  scoreLabel_ = addCounter("game_target.png", 82);
-  updateTime();
+  timeLabel_ = addBadge(this, "game_time.png", timeLeft_, percent(10, 93), kBadge);
+  scoreLabel_ = addBadge(this, "game_target.png", score_, percent(10, 82), kBadge);
   updateScore();
   schedule(style.tickSeconds, [this] { tick(); });
-}
-
-Label* ScoreFrame::addCounter(std::string_view picture, float percentY) {
-  addSprite(picture, percent(10, percentY), {.scale = 0.7f});
-  return addLabel("", percent(13, percentY), {.size = 18});
 }
 
 void ScoreFrame::updateTime() {
@@ -42,15 +38,10 @@ void ScoreFrame::updateScore() {
 }
 
 void ScoreFrame::addPoints(int points, std::string_view picture, Vec2 from) {
-  playPointAnimam(picture, from);
+  const Vec2 underScore = scoreLabel_->position() - Vec2{0, 30};
+  playPointAnimam(addSprite(picture, from, {.scale = 0.6f, .anchor = kBottomCentre}), underScore);
   score_ = std::max(score_ + points, 0);
   updateScore();
-}
-
-void ScoreFrame::playPointAnimam(std::string_view picture, Vec2 from) {
-  const Vec2 underScore = scoreLabel_->position() - Vec2{0, 30};
-  addSprite(picture, from, {.scale = 0.6f, .anchor = Vec2{0.5f, 0}})
-      ->run(sequence({moveBy(1, {0, 50}), moveTo(0.5f, underScore), removeSelf()}));
 }
 
 void ScoreFrame::tick() {
@@ -108,7 +99,6 @@ GateGridStyle scoreGateGrid(int family, std::string_view backButton, ScenePtr (*
                             Transition playTransition) {
   return {.family = family,
           .gates = kScoreGates,
-          .perPage = kScoreGates,
           .places = grid({10, 30, 50, 70, 90}, {45}),
           .number = GateNumberStyle{.size = 66},
           .nextGatePulses = false,

@@ -52,10 +52,8 @@ class ScoreFrame : public Screen {
   virtual void playTouchBegan(Vec2 point) = 0;
 
  private:
-  Label* addCounter(std::string_view picture, float percentY);
   void updateTime();
   void updateScore();
-  void playPointAnimam(std::string_view picture, Vec2 from);
 
   void tick();
   void secondPassed();

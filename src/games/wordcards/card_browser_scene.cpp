@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/choosers/bookmarks.h"
 #include "common/choosers/list_gate.h"
 
 namespace park {
@@ -90,7 +91,7 @@ void CardBrowser::touchBegan(const Touch& touch) {
 
 void CardBrowser::keyback() {
   playClick();
-  settings().setInt(concat("itemId_game", topic_.family), card_);
+  rememberItem(topic_.family, card_);
   replaceScene(catalogueScene(), Transition::FlipX);
 }
 

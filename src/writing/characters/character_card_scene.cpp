@@ -1,5 +1,6 @@
 #include "writing/characters/character_card_scene.h"
 
+#include "common/choosers/bookmarks.h"
 #include "common/choosers/list_gate.h"
 #include "writing/characters/character_page_scenes.h"
 #include "writing/records/sqlite_manager.h"
@@ -7,7 +8,6 @@
 namespace park {
 namespace {
 
-constexpr Vec2 kLeftMiddle{0, 0.5f};
 constexpr Color kCaptionBrown{89, 73, 63};
 
 void addCardRow(ListView* list, int id) {
@@ -47,7 +47,7 @@ constexpr Fact kFacts[] = {
 
 ScenePtr Game301GateSence::createScene(int itemNo) {
   audio().stopMusic();
-  return std::make_unique<ListGate>(kCardList, Character(itemNo).id());
+  return createListGate(kCardList, itemNo);
 }
 
 ScenePtr GameSence301::createScene(int id, bool isAutoPlay) {
@@ -59,7 +59,7 @@ GameSence301::GameSence301(Character character, bool isAutoPlay)
       character_(character),
       isAutoPlay_(isAutoPlay) {
   const int id = character.id();
-  settings().setInt("itemId_game301", id);
+  rememberItem(301, id);
   withRecords(&SqliteManager::createTable_font_game301);
 
   addLabel(int2str(id), percent(15, 75), {.size = 15, .color = kBlack}, {.anchor = kLeftMiddle});

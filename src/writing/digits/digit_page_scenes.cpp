@@ -76,7 +76,7 @@ GameSence10Record::GameSence10Record()
   for (const RecordRow& row : rows) {
     Layout* const item = addListRow(list, {"game10record_listitem.png", "game10record_listitem_light.png"});
     item->addLabel(textOf(row, "record_name"), item->size().percent(3, 50), {.size = 25, .color = kBlack},
-                   {.anchor = Vec2{0, 0.5f}});
+                   {.anchor = kLeftMiddle});
   }
   list->onSelect([rows](int index) {
     leaveFor(GameSence10RecordDetail::createScene(numberOf(rows[index], "id")), Transition::Fade);

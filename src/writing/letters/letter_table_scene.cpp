@@ -1,5 +1,6 @@
 #include "writing/letters/letter_table_scene.h"
 
+#include "common/choosers/bookmarks.h"
 #include "common/choosers/list_gate.h"
 #include "writing/letters/letter_page_scenes.h"
 #include "writing/records/sqlite_manager.h"
@@ -47,7 +48,7 @@ void GameSence501Table::markCurrent(Layout* item) {
 }
 
 void GameSence501Table::keyback() {
-  settings().setInt("itemId_game501", current_.id());
+  rememberItem(501, current_.id());
   leaveFor(catalogueScene(), Transition::FlipX);
 }
 

@@ -28,7 +28,7 @@ GameSence404::GameSence404(PinyinLetter letter, bool isAutoPlay)
       player_(static_cast<int>(steps_.size()), isAutoPlay) {
   withRecords(&SqliteManager::createTable_font_game404);
   const std::string title = concat(texts().get(concat("game404_type_", letter.typeId())), ' ', letter.id());
-  addLabel(title, percent(12, 75), {.size = 30}, {.scale = 0.5f, .anchor = Vec2{0, 0.5f}});
+  addLabel(title, percent(12, 75), {.size = 30}, {.scale = 0.5f, .anchor = kLeftMiddle});
   addControls();
   schedule(1, [this] { tick(); });
 }

@@ -35,7 +35,6 @@ constexpr float DOWN_MAX = 30;
 constexpr float kAimStep = 5;
 
 constexpr Vec2 kShoulder = percent(26, 37);
-constexpr Vec2 kLeftMiddle{0, 0.5f};
 constexpr Scale kButtonScale{0.8f, 0.5f};
 
 }  // namespace
@@ -63,7 +62,7 @@ void GameSence302::aim(Sprite* button, float degrees) {
   scaleOnce(button, kButtonScale);
   const bool atLimit = degrees < 0 ? arrow_->rotation() <= UP_MAX : arrow_->rotation() >= DOWN_MAX;
   if (atLimit) return audio().playEffect("ef_cannot.mp3");
-  audio().playEffect("ef_gamebtn.mp3");
+  playGameClick();
   for (Sprite* part : {arrow_, bow_, leftArm_}) part->run(rotateBy(0.05f, degrees));
 }
 
@@ -129,7 +128,7 @@ void GameSence302::burst(const Balloon& balloon) {
 }
 
 void GameSence302::playSpalshAnim(Vec2 place, int kind) {
-  constexpr FrameAnimation kBurst{"bigboom_", 3, 0.2f, 0.5f, 0};
+  constexpr FrameAnimation kBurst = boom(0.2f, {.scale = 0.5f});
   runAnimOnce(this, place, kBurst);
   if (kind == kPenaltyKind) return;
   run(after(kBurst.seconds(), [kind] { audio().playEffect(concat("game302_", kind, ".mp3")); }));

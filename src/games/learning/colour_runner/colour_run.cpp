@@ -1,7 +1,6 @@
 #include "games/learning/colour_runner/colour_run.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace park {
 namespace {
@@ -27,9 +26,7 @@ void ColourRun::startWave(Random& random) {
   const int buttonCount = std::min(2 + stage, kColours);
   const int largestWave = std::clamp(stage - 2, 1, kColours - 1);
 
-  buttons_.resize(buttonCount);
-  std::iota(buttons_.begin(), buttons_.end(), 1);
-  random.shuffle(buttons_);
+  buttons_ = random.shuffledNumbers(1, buttonCount);
 
   wave_ = buttons_;
   std::erase(wave_, background_);

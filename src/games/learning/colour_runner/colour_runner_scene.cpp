@@ -46,8 +46,8 @@ GameSence306::GameSence306() : Screen("GameSence306") {
   background_ = addBackground(colourFile(0, "_bg.png"));
   backButton_ = addSprite("btn_fallback.png", kBackButtonPlace);
   runDaoJiShiAnimOnce();
-  addSprite("game306_tishi.png", percent(50, 15), {.scale = 0.8f, .z = 3})
-      ->run(sequence({blink(4, 12), removeSelf()}));
+  Sprite* const hint = addSprite("game306_tishi.png", percent(50, 15), {.scale = 0.8f, .z = 3});
+  blinkAndRemoveSelf(hint, 4, 12);
 }
 
 void GameSence306::runDaoJiShiAnimOnce() {
@@ -64,7 +64,8 @@ void GameSence306::initGame() {
 }
 
 void GameSence306::runBoyAnimRepeatForever() {
-  boy_ = runAnimRepeatForever(this, percent(15, 45), {"game306_choose_boy", 6, 0.15f, 1, 0});
+  boy_ = runAnimRepeatForever(this, percent(15, 45),
+                              {.prefix = "game306_choose_boy", .count = 6, .secondsPerFrame = 0.15f, .z = 0});
 }
 
 void GameSence306::updateMoneyLabel() {
@@ -166,7 +167,7 @@ void GameSence306::gameOver() {
 }
 
 void GameSence306::showResult(int bestScore) {
-  constexpr Placement kFromLeft{.anchor = Vec2{0, 0.5f}};
+  constexpr Placement kFromLeft{.anchor = kLeftMiddle};
   addSprite("game306_resultbg.png", kViewCentre);
   addNumber(run_.score(), percent(58, 47), kFromLeft);
   addNumber(bestScore, percent(58, 34), kFromLeft)->setTint({255, 0, 0});

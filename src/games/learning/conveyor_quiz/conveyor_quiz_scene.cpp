@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/play/badges.h"
 #include "common/play/gate_progress.h"
 
 namespace park {
@@ -11,6 +12,7 @@ constexpr int kAskTotal = 30;
 constexpr int kSecondsPerAsk = 30;
 constexpr int kTickingFrom = 5;
 constexpr Vec2 kVerdictPlace = percent(48, 25);
+constexpr BadgeStyle kBadge{.scale = 0.5f, .numberOffset = percent(2, 0.3f), .fontSize = 20};
 
 std::string numberedIcon(int gate, bool open) {
   return concat(open ? "game408_gateicon_" : "game408_gateicon_close_", gate, ".png");
@@ -34,7 +36,6 @@ void addDirectionIcon(Node* front) {
 const GateGridStyle kConveyorQuizGrid{
     .family = 408,
     .gates = GameSence408::kGates,
-    .perPage = GameSence408::kGates,
     .iconScale = 0.8f,
     .places = {percent(20, 60), percent(20, 30), percent(40, 30), percent(40, 60), percent(60, 60),
                percent(60, 30), percent(80, 30), percent(80, 60)},
@@ -65,18 +66,13 @@ void GameSence408::gateInfoRun() {
 }
 
 void GameSence408::initGame() {
-  pointLabel_ = addCounter("game408_game_total.png", 18);
-  rightLabel_ = addCounter("game408_game_right.png", 43);
-  timeLabel_ = addCounter("game408_game_time.png", 68);
+  pointLabel_ = addBadge(this, "game408_game_total.png", 0, percent(18, 75), kBadge);
+  rightLabel_ = addBadge(this, "game408_game_right.png", 0, percent(43, 75), kBadge);
+  timeLabel_ = addBadge(this, "game408_game_time.png", 0, percent(68, 75), kBadge);
   board_ = add(std::make_unique<QuestionBoard>(getGateSelectAnswerNum(),
                                                [this](bool right) { showRoundResult(right); }));
   updateRight();
   changeToNextAsk();
-}
-
-Label* GameSence408::addCounter(std::string_view picture, float percentX) {
-  addSprite(picture, percent(percentX, 75), {.scale = 0.5f});
-  return addLabel("", percent(percentX + 2, 75.3f), {.size = 20});
 }
 
 void GameSence408::changeToNextAsk() {
@@ -98,8 +94,8 @@ void GameSence408::clockTick() {
   if (timeLeft_ > 0) return;
 
   board_->close();
-  addSprite("game408_timeup.png", kVerdictPlace, {.scale = 0.4f, .z = 3})
-      ->run(sequence({blink(0.9f, 2), removeSelf()}));
+  Sprite* const timeUp = addSprite("game408_timeup.png", kVerdictPlace, {.scale = 0.4f, .z = 3});
+  blinkAndRemoveSelf(timeUp, 0.9f, 2);
   updateData();
 }
 
@@ -108,7 +104,7 @@ void GameSence408::showRoundResult(bool right) {
   audio().playEffect(concat(name, ".mp3"));
   Sprite* const verdict = addSprite(concat(name, ".png"), kVerdictPlace, {.scale = 0.4f});
   playPointAnimam(right);
-  verdict->run(sequence({blink(1.5f, 4), removeSelf()}));
+  blinkAndRemoveSelf(verdict, 1.5f, 4);
 }
 
 void GameSence408::playPointAnimam(bool right) {
@@ -118,7 +114,7 @@ void GameSence408::playPointAnimam(bool right) {
     updateData();
   };
   addSprite(right ? "game408_point_1.png" : "game408_point_0.png", kVerdictPlace,
-            {.scale = 0.35f, .anchor = Vec2{0.5f, 0}})
+            {.scale = 0.35f, .anchor = kBottomCentre})
       ->run(
           sequence({moveBy(1, {0, 50}), moveTo(0.5f, rightLabel_->position()), call(landed), removeSelf()}));
 }

@@ -30,7 +30,6 @@ class GameSence408 : public Screen {
 
   void gateInfoRun();
   void initGame();
-  Label* addCounter(std::string_view picture, float percentX);
   void changeToNextAsk();
   void updateRight();
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/game_util.h"
+#include "common/motions.h"
 #include "engine/audio.h"
 #include "engine/core/strings.h"
 #include "engine/scene/actions.h"
@@ -64,7 +65,7 @@ void QuestionBoard::updateTargetFontBgAndLabel(int question) {
 }
 
 void QuestionBoard::updateSelectFontBgAndLabel(int question) {
-  belt_->run(repeatForever(animate(numberedFrames("game408_csd", 5), 0.1f)));
+  loopFrames(belt_, "game408_csd", 5, 0.1f);
   tilesUnderWay_ = tileCount_;
   tiles_.clear();
   for (int k = 1; k <= tileCount_; ++k) {

@@ -39,7 +39,7 @@ bool isSpriteOverScreen(const Sprite& sprite) {
 }
 
 bool isPointNearPoint(Vec2 p, Vec2 q) {
-  return std::abs(p.x - q.x) < 5 && std::abs(p.y - q.y) < 5;
+  return axisDistance(p, q) < 5;
 }
 
 /// A line from the base to wherever the hook is as the frame is drawn.
@@ -146,7 +146,7 @@ void GameSence303::land(const Object& object) {
 }
 
 void GameSence303::playSpalshAnim(Vec2 place) {
-  runAnimOnce(this, place, {"bigboom_", 3, 0.15f, 0.25f, 0});
+  runAnimOnce(this, place, boom(0.15f, {.scale = 0.25f}));
 }
 
 }  // namespace park

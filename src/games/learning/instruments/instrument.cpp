@@ -76,7 +76,7 @@ void Instrument::keyback() {
 }
 
 void Instrument::turnSheet(Sprite* button, int step) {
-  audio().playEffect("ef_gamebtn.mp3");
+  playGameClick();
   scaleOnce(button, 1);
   sheetNumber_ = wrappedStep(sheetNumber_, step, kSheetCount);
   sheet_->setPicture(sheetPicture());

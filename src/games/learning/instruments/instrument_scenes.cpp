@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/choosers/bookmarks.h"
 #include "common/choosers/gate_grid.h"
 #include "common/vq_point.h"
 
@@ -44,7 +45,6 @@ ScenePtr openInstrument(int id) {
 
 const GateGridStyle kChooser{.family = 305,
                              .gates = kInstruments,
-                             .perPage = kInstruments,
                              .iconScale = 0.75f,
                              .places = grid({13, 38, 63, 88}, {45}),
                              .iconPicture = &cardPicture,
@@ -58,7 +58,7 @@ const InstrumentStyle kPiano{
     .sceneName = "GameSence305Gq",
     .background = "game305_gamebg.png",
     .sheets = Sheets{"game305_pu", percent(50, 62), percent(18, 57), percent(82, 57)},
-    .parts = keyboard("game305_", 0, {.anchor = Vec2{0.5f, 0}}),
+    .parts = keyboard("game305_", 0, {.anchor = kBottomCentre}),
     .soundPrefix = "game305_"};
 
 const InstrumentStyle kDrumKit{
@@ -89,7 +89,7 @@ const InstrumentStyle kXylophone{
 
 ScenePtr Game305GateSence::createScene(int page) {
   audio().stopMusic();
-  settings().setInt("pageNo_game305", page);
+  rememberPage(305, page);
   return std::make_unique<GateGrid>(kChooser, page, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/play/badges.h"
 #include "engine/graphics/bitmap_label.h"
 #include "games/learning/gate_stars.h"
 
@@ -11,8 +12,7 @@ namespace {
 constexpr int kTickingFrom = 5;
 constexpr int kPanelZ = 3;
 constexpr int kAbovePanelZ = 4;
-constexpr Vec2 kLeftMiddle{0, 0.5f};
-constexpr Vec2 kRightMiddle{1, 0.5f};
+constexpr BadgeStyle kBadge{.scale = 0.5f, .numberOffset = percent(2, 0.2f), .fontSize = 20};
 
 std::string iconWithStars(int gate, bool open) {
   if (!open) return "game304_gate_close.png";
@@ -24,7 +24,6 @@ std::string iconWithStars(int gate, bool open) {
 
 const GateGridStyle kMemoryQuizGrid{.family = 304,
                                     .gates = MemoryQuiz::kGates,
-                                    .perPage = 15,
                                     .places = grid({20, 35, 50, 65, 80}, {70, 50, 30}),
                                     .number = GateNumberStyle{.size = 25, .color = kBlack, .offset = {0, 5}},
                                     .iconPicture = &iconWithStars,
@@ -46,16 +45,11 @@ GameSence304::GameSence304(int id)
   startMusic({"bgmusic_game304.mp3"});
   addBackground("game304_gamebg.png");
   backButton_ = addSprite("btn_fallback.png", kBackButtonPlace);
-  addBadge("game304_game_gate.png", id_, 90);
-  addBadge("game304_game_star.png", MemoryQuiz::savedPoints(), 80);
+  addBadge(this, "game304_game_gate.png", id_, percent(10, 90), kBadge);
+  addBadge(this, "game304_game_star.png", MemoryQuiz::savedPoints(), percent(10, 80), kBadge);
   phaseNodes_ = addGroup();
   addLookPhase();
   schedule(1, [this] { countDown(); });
-}
-
-void GameSence304::addBadge(std::string_view picture, int number, float percentY) {
-  addSprite(picture, percent(10, percentY), {.scale = 0.5f});
-  addLabel(int2str(number), percent(12, percentY + 0.2f), {.size = 20});
 }
 
 void GameSence304::addLookPhase() {
@@ -137,8 +131,9 @@ void GameSence304::showAskAndUserAnswer(int n) {
 }
 
 void GameSence304::playTiShiAnimam(Vec2 position) {
-  addSprite("game304_star2.png", position, {.scale = 0.5f, .z = kAbovePanelZ, .anchor = kLeftMiddle})
-      ->run(sequence({moveBy(1, {0, 20}), fadeOut(0.5f), removeSelf()}));
+  Sprite* const star =
+      addSprite("game304_star2.png", position, {.scale = 0.5f, .z = kAbovePanelZ, .anchor = kLeftMiddle});
+  moveUpAndRemovSelf(star, 20);
 }
 
 void GameSence304::showStars() {
@@ -175,8 +170,7 @@ void GameSence304::touchBegan(const Touch& touch) {
 
 void GameSence304::keyback() {
   playClick();
-  const int page = (id_ - 1) / kMemoryQuizGrid.perPage + 1;
-  replaceScene(Game304GateSence::createScene(page, true), Transition::FadeDown);
+  replaceScene(Game304GateSence::createScene(kMemoryQuizGrid.pageOf(id_), true), Transition::FadeDown);
 }
 
 }  // namespace park

@@ -26,7 +26,6 @@ class GameSence304 : public Screen {
  private:
   enum class Phase { Look, Questions, Review, Result };
 
-  void addBadge(std::string_view picture, int number, float percentY);
   void addLookPhase();
   void countDown();
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/motions.h"
 #include "engine/core/strings.h"
 
 namespace park {
@@ -22,11 +23,6 @@ Tween travel(Vec2 from, Vec2 to, float speed) {
 
 }  // namespace
 
-void changeGait(Sprite* sprite, std::string_view prefix, int frames) {
-  sprite->stopAllActions();
-  sprite->run(repeatForever(animate(numberedFrames(prefix, frames), 0.1f)));
-}
-
 Tween fallOf(const Node& node) {
   return travel(node.position(), {node.position().x, -10}, kDropSpeed);
 }
@@ -35,12 +31,12 @@ Game407Mouse::Game407Mouse(const MouseRaid::Raider& raider, Vec2 holePlace)
     : Sprite(concat(walkingPrefix(raider), "1.png")), raider_(raider), holePlace_(holePlace) {}
 
 void Game407Mouse::mouseGoLeftOrRight() {
-  changeGait(this, walkingPrefix(raider_), kMouseFrames);
+  loopFrames(this, walkingPrefix(raider_), kMouseFrames, kSecondsPerStep);
   run(sequence({wayTo({holePlace_.x, position().y}), call([this] { mouseGoUp(); })}));
 }
 
 void Game407Mouse::mouseGoUp() {
-  changeGait(this, "game407_mouse_go_up_", kMouseFrames);
+  loopFrames(this, "game407_mouse_go_up_", kMouseFrames, kSecondsPerStep);
   run(sequence({wayTo(holePlace_), call([this] { state_ = State::InHole; })}));
 }
 

@@ -9,8 +9,8 @@
 
 namespace park {
 
-/// Stops whatever the sprite does, and shows "<prefix>1.png" to "<prefix><frames>.png" again and again.
-void changeGait(Sprite* sprite, std::string_view prefix, int frames);
+/// How long the cat and the mice show each picture of their walk.
+inline constexpr float kSecondsPerStep = 0.1f;
 
 /// Straight down from where the node is, until it is below the view.
 Tween fallOf(const Node& node);

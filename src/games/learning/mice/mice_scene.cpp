@@ -10,7 +10,6 @@ namespace park {
 namespace {
 
 constexpr int kFamily = 407;
-constexpr int kLevelsPerPage = 8;
 constexpr int kTicksPerMouse = 60;
 /// Pixels a second.
 constexpr float kHeroSpeed = 250;
@@ -51,7 +50,6 @@ std::unique_ptr<ResultPanel> resultPanel(GateResult result, int stars) {
 
 const GateGridStyle kMiceGrid{.family = kFamily,
                               .gates = MouseRaid::kLevels,
-                              .perPage = kLevelsPerPage,
                               .iconScale = 0.95f,
                               .places = grid({20, 40, 60, 80}, {58, 32}),
                               .number = GateNumberStyle{.size = 27, .color = kBlack, .offset = {0, 5}},
@@ -127,7 +125,7 @@ void GameSence407::touchEnded(const Touch&) {
 
 void GameSence407::keyback() {
   playClick();
-  replaceScene(Game407GateSence::createScene((id_ - 1) / kLevelsPerPage + 1, true), Transition::FadeDown);
+  replaceScene(Game407GateSence::createScene(kMiceGrid.pageOf(id_), true), Transition::FadeDown);
 }
 
 void GameSence407::choose(ResultChoice choice) {
@@ -137,18 +135,18 @@ void GameSence407::choose(ResultChoice choice) {
 }
 
 void GameSence407::heroRunStandedAnimam() {
-  changeGait(hero_, "game407_hero_", 2);
+  loopFrames(hero_, "game407_hero_", 2, kSecondsPerStep);
 }
 
 void GameSence407::heroRunLeftAnimam() {
   const Vec2 from = hero_->position();
-  changeGait(hero_, "game407_hero_left_", 4);
+  loopFrames(hero_, "game407_hero_left_", 4, kSecondsPerStep);
   hero_->run(moveTo(from.x / kHeroSpeed, {kHeroMargin, from.y}));
 }
 
 void GameSence407::heroRunRightAnimam() {
   const Vec2 from = hero_->position();
-  changeGait(hero_, "game407_hero_right_", 4);
+  loopFrames(hero_, "game407_hero_right_", 4, kSecondsPerStep);
   hero_->run(moveTo((kView.width - from.x) / kHeroSpeed, {kView.width - kHeroMargin, from.y}));
 }
 
@@ -201,7 +199,7 @@ bool GameSence407::judge(Game407Mouse* mouse) {
       return false;
     case Game407Mouse::State::InHole:
       audio().playEffect("game407_hole_in.mp3");
-      runAnimOnce(this, mouse->position(), {"o", 4, 0.1f, 1, 1});
+      runAnimOnce(this, mouse->position(), puff(0.1f, {.z = 1}));
       holes_[mouse->hole()]->changeHolePic();
       raid_.mouseGotIn();
       break;

@@ -1,7 +1,6 @@
 #include "games/learning/mice/mouse_raid.h"
 
 #include <array>
-#include <numeric>
 
 namespace park {
 namespace {
@@ -24,10 +23,7 @@ constexpr std::array<Level, MouseRaid::kLevels> kLevelTable{{
 }  // namespace
 
 MouseRaid::MouseRaid(int level, Random& random)
-    : level_(level), miceToCome_(5 * level + 15), freeHoles_(kHoles) {
-  std::iota(freeHoles_.begin(), freeHoles_.end(), 0);
-  random.shuffle(freeHoles_);
-}
+    : level_(level), miceToCome_(5 * level + 15), freeHoles_(random.shuffledNumbers(0, kHoles - 1)) {}
 
 bool MouseRaid::canSendMouse() const {
   return miceToCome_ > 0 && miceOnScreen_ < kLevelTable[level_ - 1].mostOnScreen;
@@ -40,7 +36,7 @@ MouseRaid::Raider MouseRaid::sendMouse(Random& random) {
   const Raider raider{.walksLeft = random.between(0, 1) == 1,
                       .speed = random.between(level.slowest, level.fastest),
                       .hole = freeHoles_.front()};
-  freeHoles_.pop_front();
+  freeHoles_.erase(freeHoles_.begin());
   --miceToCome_;
   ++miceOnScreen_;
   return raider;

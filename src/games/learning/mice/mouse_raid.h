@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include "common/play/outcome.h"
 #include "engine/core/random.h"
@@ -44,7 +44,7 @@ class MouseRaid {
   int miceToCome_;
   int miceOnScreen_ = 0;
   int miceInHoles_ = 0;
-  std::deque<int> freeHoles_;
+  std::vector<int> freeHoles_;
 };
 
 }  // namespace park

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/choosers/bookmarks.h"
 #include "common/choosers/list_gate.h"
 #include "games/learning/picture_scenes/scene_layouts.h"
 
@@ -26,7 +27,7 @@ constexpr ListGateStyle kSceneList{.sceneName = "Game403GateSence",
 }  // namespace
 
 ScenePtr Game403GateSence::createScene(int itemId) {
-  return std::make_unique<ListGate>(kSceneList, std::clamp(itemId, 1, kPictureScenes));
+  return createListGate(kSceneList, itemId);
 }
 
 ScenePtr GameSence403::createScene(int id, bool /*changeBgMusic*/) {
@@ -35,7 +36,7 @@ ScenePtr GameSence403::createScene(int id, bool /*changeBgMusic*/) {
 
 GameSence403::GameSence403(int id) : Screen("GameSence403"), id_(std::clamp(id, 1, kPictureScenes)) {
   audio().stopMusic();
-  settings().setInt("itemId_game403", id_);
+  rememberItem(403, id_);
   addBackground(concat("game403_gamebg", id_, ".png"));
   backButton_ = addSprite("btn_fallback.png", kBackButtonPlace, {.z = 3});
   addGameObjs();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/choosers/bookmarks.h"
 #include "common/choosers/list_gate.h"
 #include "games/learning/poems/recitation_scene.h"
 
@@ -42,7 +43,7 @@ void addPoemRow(ListView* list, int row) {
                                          .scale = {0.5f, 0.55f}});
   const Size size = item->size();
   item->addSprite(concat("game401_gate_picture_", row, ".png"), size.percent(51, 80.5f));
-  item->addLabel(int2str(row), size.percent(7, 80), {.size = 15}, {.anchor = Vec2{0, 0.5f}});
+  item->addLabel(int2str(row), size.percent(7, 80), {.size = 15}, {.anchor = kLeftMiddle});
   item->addLabel(poem.title, size.percent(51, 62), {.size = 20});
   item->addLabel(poem.author, size.percent(51, 35), {.size = 19});
 }
@@ -58,7 +59,7 @@ constexpr ListGateStyle kPoemList{.sceneName = "Game401GateSence",
 }  // namespace
 
 ScenePtr Game401GateSence::createScene(int itemId) {
-  return std::make_unique<ListGate>(kPoemList, std::clamp(itemId, 1, kPoems));
+  return createListGate(kPoemList, itemId);
 }
 
 ScenePtr GameSence401::createScene(int id, bool changeBgMusic) {
@@ -68,11 +69,11 @@ ScenePtr GameSence401::createScene(int id, bool changeBgMusic) {
 GameSence401::GameSence401(int id, bool changeBgMusic)
     : Screen("GameSence401"), poem_(id), board_(poem_.characters) {
   if (changeBgMusic) startMusic({"bgmusic_game401.mp3"});
-  settings().setInt("itemId_game401", poem_.id);
+  rememberItem(401, poem_.id);
 
   addBackground("game401_gamebg.png");
   addPlayControls();
-  addLabel(int2str(poem_.id), percent(2, 75), {.size = 15}, {.anchor = Vec2{0, 0.5f}});
+  addLabel(int2str(poem_.id), percent(2, 75), {.size = 15}, {.anchor = kLeftMiddle});
   addLabel(poem_.title, percent(26, 74), {.size = 33});
   addLabel(poem_.author, percent(26, 64), {.size = 25});
   addTargetFontBg();
@@ -170,8 +171,8 @@ void GameSence401::changeAnswerState(Label* label) {
 void GameSence401::showIsRightAnim(bool right, Vec2 position) {
   const std::string_view name = right ? "game401_answer_right" : "game401_answer_wrong";
   audio().playEffect(concat(name, ".mp3"));
-  addSprite(concat(name, ".png"), position, {.scale = 0.25f, .z = kMarkZ})
-      ->run(sequence({blink(1.2f, 3), removeSelf()}));
+  Sprite* const mark = addSprite(concat(name, ".png"), position, {.scale = 0.25f, .z = kMarkZ});
+  blinkAndRemoveSelf(mark, 1.2f, 3);
 }
 
 void GameSence401::showResult() {

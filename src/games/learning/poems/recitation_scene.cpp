@@ -24,7 +24,7 @@ ScenePtr GameSence401Study::createScene(int id) {
 GameSence401Study::GameSence401Study(int id) : Screen("GameSence401Study"), poem_(id) {
   audio().stopMusic();
   addBackground("game401_gamestudy_bg.png");
-  addLabel(int2str(poem_.id), percent(20, 81), {.size = 15}, {.anchor = Vec2{0, 0.5f}});
+  addLabel(int2str(poem_.id), percent(20, 81), {.size = 15}, {.anchor = kLeftMiddle});
   addRows();
 
   const Placement button{.scale = 0.9f};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/choosers/bookmarks.h"
 #include "common/choosers/list_gate.h"
 #include "common/choosers/paging.h"
 #include "games/matching/dragging/offer.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr int kAnimals = 25;
 constexpr std::array<Vec2, suiPianNum> kOptionPlaces{percent(12, 20), percent(12, 50), percent(32, 20),
                                                      percent(32, 50)};
-constexpr FrameAnimation kBurst{.prefix = "bigboom_", .count = 3, .secondsPerFrame = 0.12f, .scale = 0.95f};
+constexpr FrameAnimation kBurst = boom(0.12f, {.scale = 0.95f, .z = 3});
 
 std::string picture(int animal, std::string_view part) {
   return concat("game511_", animal, "-", part, ".png");
@@ -56,13 +57,13 @@ void moveToTargetPoint(Sprite* sprite, Vec2 point) {
 }  // namespace
 
 ScenePtr Game511GateSence::createScene(int itemNo) {
-  return std::make_unique<ListGate>(kAnimalList, std::clamp(itemNo, 1, kAnimals));
+  return createListGate(kAnimalList, itemNo);
 }
 
 GameSence511::GameSence511(int id)
     : Screen("GameSence511"), id_(std::clamp(id, 1, kAnimals)), isFirstPlay_(countPlay()) {
   audio().stopMusic();
-  settings().setInt("itemId_game511", id_);
+  rememberItem(511, id_);
   addBackground("game511_gamebg.png");
   backButton_ = addSprite("btn_fallback.png", kBackButtonPlace, {.scale = 0.9f});
   prevButton_ = addSprite("tumblekin_btn_prev.png", percent(10, 8), {.visible = false});
@@ -158,8 +159,7 @@ void GameSence511::actionAnimFinishCallback() {
   const bool promptFollows = isFirstPlay_ && stage_ != Stage::English;
   playIfWanted(promptFollows ? "game511_right.mp3" : concat("game511_right", range_random(1, 8), ".mp3"));
 
-  target()->stopAllActions();
-  target()->setVisible(true);
+  stopBlinking(target());
   target()->setTexture(picture(id_, stage_ == Stage::Head ? "full" : partName()));
 
   if (stage_ == Stage::English) return win();

@@ -1,5 +1,6 @@
 #include "games/matching/bomb_quiz/bomb_quiz_scene.h"
 
+#include "common/play/badges.h"
 #include "engine/graphics/bitmap_label.h"
 #include "games/matching/bomb_quiz/bomb_menu_scene.h"
 
@@ -7,6 +8,9 @@ namespace park {
 namespace {
 
 using Result = QuizRun::Result;
+
+constexpr BadgeStyle kBadge{
+    .scale = 0.35f, .numberOffset = percent(1.2f, 0.2f), .fontSize = 32, .numberScale = 0.5f};
 
 struct AnswerLayout {
   char letter;
@@ -42,7 +46,7 @@ std::string_view nameOf(Result result) {
 
 BitmapLabel* addResultNumber(Node* parent, int number, Vec2 leftEdge) {
   return parent->add(std::make_unique<BitmapLabel>(int2str(number), "num.fnt"), leftEdge,
-                     {.z = 4, .anchor = Vec2{0, 0.5f}});
+                     {.z = 4, .anchor = kLeftMiddle});
 }
 
 }  // namespace
@@ -64,8 +68,8 @@ GameSence516::GameSence516(int id, bool startsRun)
 }
 
 void GameSence516::startGame() {
-  addCounter("game516_gate.png", 93, run_.position());
-  livesLabel_ = addCounter("game516_life.png", 86, run_.lives());
+  addBadge(this, "game516_gate.png", run_.position(), percent(8, 93), kBadge);
+  livesLabel_ = addBadge(this, "game516_life.png", run_.lives(), percent(8, 86), kBadge);
 
   apparatus_ = addGroup({.z = 1});
   addLine();
@@ -78,14 +82,9 @@ void GameSence516::startGame() {
   addLabel(texts().get(concat("game516_ask_", run_.getThisGateQuestionId())), percent(50, 5),
            {.size = 56, .box = {1300, 200}}, {.scale = 0.5f});
   if (run_.hasReward()) {
-    addSprite("game516_life_jlg.png", percent(25, 46), {.scale = 0.7f})
-        ->run(sequence({blink(3, 10), removeSelf()}));
+    Sprite* const reward = addSprite("game516_life_jlg.png", percent(25, 46), {.scale = 0.7f});
+    blinkAndRemoveSelf(reward, 3, 10);
   }
-}
-
-Label* GameSence516::addCounter(std::string_view picture, float percentY, int number) {
-  addSprite(picture, percent(8, percentY), {.scale = 0.35f});
-  return addLabel(int2str(number), percent(9.2f, percentY + 0.2f), {.size = 32}, {.scale = 0.5f});
 }
 
 void GameSence516::addAnswerBgAndLabel() {

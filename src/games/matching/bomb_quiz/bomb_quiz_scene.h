@@ -23,7 +23,6 @@ class GameSence516 : public Screen {
 
  private:
   void startGame();
-  Label* addCounter(std::string_view picture, float percentY, int number);
   void addAnswerBgAndLabel();
   void addLine();
 

@@ -93,8 +93,7 @@ QuizRun::Result QuizRun::finishQuestion(bool won) {
 }
 
 void QuizRun::initAllGateQuestionId(Random& random) {
-  std::vector<int> order = allQuestions();
-  random.shuffle(order);
+  const std::vector<int> order = random.shuffledNumbers(1, kQuestions);
   std::string text;
   for (const int question : order) text += concat(text.empty() ? "" : ",", question);
   store_.setString(kOrderKey, text);

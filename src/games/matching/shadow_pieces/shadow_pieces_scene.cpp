@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/choosers/paging.h"
+#include "common/play/badges.h"
 #include "games/matching/dragging/offer.h"
 
 namespace park {
@@ -10,7 +11,7 @@ namespace {
 
 /// Of the pieces and of the shadows, in per cent of the width.
 const std::vector<float> kColumns{20, 40, 60, 80};
-constexpr FrameAnimation kPuff{.prefix = "o", .count = 4, .secondsPerFrame = 0.12f, .z = 0};
+constexpr FrameAnimation kPuff = puff(0.12f, {});
 
 // Half-second ticks after the last piece is placed.
 constexpr int kPraiseTick = 2;
@@ -38,8 +39,8 @@ GameSence512::GameSence512(int id) : Screen("GameSence512"), id_(std::clamp(id, 
   audio().stopMusic();
   addBackground("game512_gamebg.png");
   backButton_ = addSprite("btn_fallback.png", kBackButtonPlace);
-  addSprite("game_gate.png", percent(10, 93), {.scale = 0.6f});
-  addLabel(int2str(id_), percent(12.5f, 93), {.size = 42}, {.scale = 0.5f});
+  addBadge(this, "game_gate.png", id_, percent(10, 93),
+           {.scale = 0.6f, .numberOffset = percent(2.5f, 0), .fontSize = 42, .numberScale = 0.5f});
   prevButton_ = addSprite("tumblekin_btn_prev.png", percent(7, 25));
   nextButton_ = addSprite("tumblekin_btn_next.png", percent(93, 25));
   addBgSprites();

@@ -9,14 +9,7 @@ namespace park {
 namespace {
 
 constexpr Vec2 kHome = percent(50, 13);
-constexpr FrameAnimation kBurst{
-    .prefix = "bigboom_", .count = 3, .secondsPerFrame = 0.15f, .scale = 0.6f, .z = 0};
-
-/// Stops the other effects first, whatever the effects switch says.
-void playAlone(std::string_view file) {
-  audio().stopAllEffects();
-  audio().playEffect(file);
-}
+constexpr FrameAnimation kBurst = boom(0.15f, {.scale = 0.6f});
 
 }  // namespace
 

@@ -34,7 +34,6 @@ void face(b2Body& fish, Side side) {
 const GateGridStyle kBigFishGrid{
     .family = 103,
     .gates = GameSence103::kGates,
-    .perPage = GameSence103::kGates,
     .iconScale = 0.8f,
     .places = {percent(13, 30), percent(28, 26), percent(24, 60), percent(44, 62), percent(37, 45),
                percent(44, 32), percent(58, 32), percent(67, 42), percent(59, 62), percent(76, 73),
@@ -49,13 +48,16 @@ GameSence103::GameSence103(int id) : PhysicsScreen(kFrame, id) {
   sea_ = Sea::create(loadMap(), rng(), *this);
   if (!sea_) return;
   initData();
-  blinkAndRemoveSelf(concat("game103_message_", gate(), ".png"), hero_->position() + Vec2{0, 100});
+  Sprite* const message =
+      level()->addSprite(concat("game103_message_", gate(), ".png"), hero_->position() + Vec2{0, 100},
+                         {.scale = 0.6f, .z = kPassingZ});
+  blinkAndRemoveSelf(message, 2, 6);
 }
 
 void GameSence103::addTopBar() {
   addSprite("game_top.png", percent(50, 90), {.z = kFrameZ});
-  addSprite("game_gate.png", percent(12, 89.5f), {.scale = {0.5f, 0.55f}, .z = kFrameZ});
-  addLabel(int2str(gate()), percent(13.2f, 89.5f), {.size = 22}, {.z = kFrameZ});
+  addBadge(this, "game_gate.png", gate(), percent(12, 89.5f),
+           {.scale = {0.5f, 0.55f}, .z = kFrameZ, .numberOffset = percent(1.2f, 0)});
   scoreBar_ = addLongBar(this, percent(50, 89), kFrameZ);
   scoreBar_->setPercentage(0);
   levelBadge_ = addSprite("game103_top_bird_1.png", percent(89, 89.5f), {.scale = 0.6f, .z = kFrameZ});
@@ -94,7 +96,11 @@ void GameSence103::enemyEaten(const Game103Enemy& enemy) {
 }
 
 void GameSence103::runEnemyDieAnim(Vec2 place, int kind) {
-  runAnimAndFade(level(), place, {concat("game103_enemydie", kind, "_"), 5, 0.15f, cloudScale(kind)});
+  runAnimAndFade(level(), place,
+                 {.prefix = concat("game103_enemydie", kind, "_"),
+                  .count = 5,
+                  .secondsPerFrame = 0.15f,
+                  .scale = cloudScale(kind)});
 }
 
 void GameSence103::updateProgess() {
@@ -111,7 +117,7 @@ void GameSence103::heroUpdate() {
 }
 
 void GameSence103::updateTop(int level) {
-  runAnimAndFade(this, levelBadge_->position(), {"bigboom_", 3, 0.1f, 0.4f});
+  runAnimAndFade(this, levelBadge_->position(), boom(0.1f, {.scale = 0.4f, .z = kPassingZ}));
   levelBadge_->setTexture(concat("game103_top_bird_", level, ".png"));
   levelBadge_->run(blink(5, 15));
 }
@@ -127,7 +133,11 @@ void GameSence103::heroEaten() {
 }
 
 void GameSence103::runHeroDieAnim() {
-  runAnimAndFade(level(), hero_->position(), {"game103_smoke", 6, 0.15f, cloudScale(sea_->hero().level())});
+  runAnimAndFade(level(), hero_->position(),
+                 {.prefix = "game103_smoke",
+                  .count = 6,
+                  .secondsPerFrame = 0.15f,
+                  .scale = cloudScale(sea_->hero().level())});
   // A blink would show the hero again.
   for (const TaskHandle& blinking : heroBlinks_) blinking.stop();
   hero_->setVisible(false);
@@ -148,14 +158,9 @@ void GameSence103::heroBlink(float seconds, int blinks) {
   heroBlinks_.push_back(hero_->run(blink(seconds, blinks)));
 }
 
-void GameSence103::blinkAndRemoveSelf(std::string_view picture, Vec2 place) {
-  Sprite* const sprite = level()->addSprite(picture, place, {.scale = 0.6f, .z = kPassingZ});
-  sprite->run(sequence({blink(2, 6), removeSelf()}));
-}
-
 void GameSence103::showRising(std::string_view picture, Vec2 place, float scale) {
   moveUpAndRemovSelf(
-      level()->addSprite(picture, place, {.scale = scale, .z = kPassingZ, .anchor = Vec2{0.5f, 0}}));
+      level()->addSprite(picture, place, {.scale = scale, .z = kPassingZ, .anchor = kBottomCentre}));
 }
 
 }  // namespace park

@@ -34,7 +34,6 @@ class GameSence103 : public PhysicsScreen, private Sea::Listener {
   void heroBlink(float seconds, int blinks);
   void runEnemyDieAnim(Vec2 place, int kind);
   void runHeroDieAnim();
-  void blinkAndRemoveSelf(std::string_view picture, Vec2 place);
   void showRising(std::string_view picture, Vec2 place, float scale);
 
   void ticked() override { turnFish(); }

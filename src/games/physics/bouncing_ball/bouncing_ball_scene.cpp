@@ -15,15 +15,15 @@ const TimedFrameStyle kFrame{.family = 101,
                              .gateList = &Game101GateSence::createScene,
                              .perPage = kGatesPerPage};
 
-constexpr FrameAnimation kDeathPuff{"fog_", 4, 0.15f, 0.9f, 2};
-constexpr FrameAnimation kStarSparkle{"game101_heal", 10, 0.15f, 0.5f, 2};
-constexpr FrameAnimation kBoxBurst{"bigboom_", 3, 0.15f, 0.2f, 2};
+constexpr FrameAnimation kDeathPuff = fog(0.15f, {.scale = 0.9f, .z = 2});
+constexpr FrameAnimation kStarSparkle{
+    .prefix = "game101_heal", .count = 10, .secondsPerFrame = 0.15f, .scale = 0.5f, .z = 2};
+constexpr FrameAnimation kBoxBurst = boom(0.15f, {.scale = 0.2f, .z = 2});
 
 }  // namespace
 
 const GateGridStyle kBouncingBallGrid{.family = 101,
                                       .gates = GameSence101::kGates,
-                                      .perPage = kGatesPerPage,
                                       .iconScale = 0.8f,
                                       .places = grid({8, 22, 36, 50, 64, 78, 92}, {70, 50, 30}),
                                       .number = {{.size = 24, .color = kBlack, .offset = {0, 6}}},

@@ -6,10 +6,6 @@
 
 namespace park {
 
-void moveUpAndRemovSelf(Node* node) {
-  node->run(sequence({moveBy(1, {0, 50}), fadeOut(0.5f), removeSelf()}));
-}
-
 Tween animateStrip(const Rect& first, int count, float secondsPerFrame) {
   const auto frames = static_cast<float>(count);
   return {frames * secondsPerFrame, [=](Node& node) -> Tween::Apply {
@@ -26,14 +22,9 @@ void spinCoin(Sprite* coin) {
   coin->run(repeatForever(animateStrip(kFirstFrame, 4, 0.2f)));
 }
 
-void loopFrames(Node* sprite, std::string_view prefix, int count, float secondsPerFrame) {
-  sprite->stopAllActions();
-  sprite->run(repeatForever(animate(numberedFrames(prefix, count), secondsPerFrame)));
-}
-
 Label* addCounter(Node* scene, std::string_view picture, int number, float height, float textSize) {
-  scene->addSprite(picture, percent(9, height), {.scale = 0.45f, .z = kFrameZ});
-  return scene->addLabel(int2str(number), percent(10.5f, height + 0.1f), {.size = textSize}, {.z = kFrameZ});
+  return addBadge(scene, picture, number, percent(9, height),
+                  {.scale = 0.45f, .z = kFrameZ, .numberOffset = percent(1.5f, 0.1f), .fontSize = textSize});
 }
 
 }  // namespace park

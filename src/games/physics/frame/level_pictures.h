@@ -9,17 +9,11 @@
 
 namespace park {
 
-/// Lets a node rise by 50 pixels, fade and go.
-void moveUpAndRemovSelf(Node* node);
-
 /// Shows `count` frames that lie side by side in a sprite's picture, the first of them at `first`.
 Tween animateStrip(const Rect& first, int count, float secondsPerFrame);
 
 /// Makes a sprite of a strip of four coins show one that spins.
 void spinCoin(Sprite* coin);
-
-/// From now on the sprite does nothing but loop "<prefix>1.png" to "<prefix><count>.png".
-void loopFrames(Node* sprite, std::string_view prefix, int count, float secondsPerFrame);
 
 /// Adds a small plate at the left edge, at that percentage of the view's height, with a white number on it.
 /// Returns the number's label.

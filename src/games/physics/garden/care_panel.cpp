@@ -125,8 +125,7 @@ Sprite* CarePanel::addWordCard(std::string_view language, Vec2 place) {
 }
 
 void CarePanel::say(std::string_view voice) const {
-  audio().stopAllEffects();
-  audio().playEffect(concat("game402_obj", plantId_, "_", voice, ".mp3"));
+  playAlone(concat("game402_obj", plantId_, "_", voice, ".mp3"));
 }
 
 std::string CarePanel::frameName(int frame) const {

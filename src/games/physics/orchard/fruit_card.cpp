@@ -36,8 +36,7 @@ bool FruitCard::tap(Vec2 point) {
 }
 
 void FruitCard::say(std::string_view ending) const {
-  audio().stopAllEffects();
-  audio().playEffect(fruitFile(number_, ending));
+  playAlone(fruitFile(number_, ending));
 }
 
 }  // namespace park

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/choosers/bookmarks.h"
 #include "common/choosers/list_gate.h"
 #include "games/physics/frame/level_pictures.h"
 
@@ -53,12 +54,12 @@ std::string blockPicture(int kind) {
 }  // namespace
 
 ScenePtr Game410GateSence::createScene(int itemNo) {
-  return std::make_unique<ListGate>(kList, std::clamp(itemNo, 1, kLevels));
+  return createListGate(kList, itemNo);
 }
 
 GameSence410::GameSence410(int id) : PhysicsScreen(kFrame, id) {
   startMusic({"bgmusic_game410.mp3"});
-  settings().setInt("itemId_game410", gate());
+  rememberItem(410, gate());
   addBackground("game410_gamebg.png");
   addControls();
 
@@ -139,7 +140,7 @@ void GameSence410::tapSlot(int slot) {
 
 void GameSence410::fruitReached(std::size_t index) {
   audio().playEffect("game410_ef_eat.mp3");
-  runAnimOnce(level(), fruits_[index]->position(), {"o", 4, 0.15f, 0.5f, 2});
+  runAnimOnce(level(), fruits_[index]->position(), puff(0.15f, {.scale = 0.5f, .z = 2}));
   fruits_[index]->setVisible(false);
   showFruitInfo();
 }

@@ -20,7 +20,6 @@ constexpr int kMostLives = 9999;
 
 constexpr float kButtonScale = 0.9f;
 constexpr int kFigureZ = 2;
-constexpr Vec2 kBottomCentre{0.5f, 0};
 
 const TimedFrameStyle kFrame{.family = 104,
                              .gates = kGates,
@@ -36,7 +35,6 @@ std::string enemyFrames(const Game104Enemy& enemy) {
 const GateGridStyle kPlatformerGrid{
     .family = 104,
     .gates = kGates,
-    .perPage = kGates,
     .iconScale = 0.8f,
     .places = {percent(13, 57), percent(20, 73), percent(26, 60), percent(29, 45), percent(35, 36),
                percent(44, 33), percent(50, 45), percent(55, 55), percent(57, 32), percent(71, 29),
@@ -175,7 +173,7 @@ void GameSence104::enemyDied(Vec2 place) {
 }
 
 void GameSence104::burst(Vec2 place, float scale) {
-  runAnimOnce(level(), place, {"bigboom_", 3, 0.2f, scale, kFigureZ});
+  runAnimOnce(level(), place, boom(0.2f, {.scale = scale, .z = kFigureZ}));
 }
 
 void GameSence104::enemyFired(b2Body& bullet) {
@@ -189,7 +187,7 @@ void GameSence104::heroFired(b2Body& bullet) {
 }
 
 void GameSence104::bulletHit(Vec2 place) {
-  runAnimOnce(level(), place, {"fog_", 4, 0.15f, 0.9f, kFigureZ});
+  runAnimOnce(level(), place, fog(0.15f, {.scale = 0.9f, .z = kFigureZ}));
   audio().playEffect("ef_buttledie.mp3");
 }
 

@@ -15,13 +15,13 @@ const TimedFrameStyle kFrame{.family = 102,
 /// The pieces settle at first, and the hero sleeps through that.
 constexpr int kSettlingSeconds = 2;
 
-constexpr FrameAnimation kHomeSparkle{"game102_tili", 7, 0.1f, 0.6f, 2};
+constexpr FrameAnimation kHomeSparkle{
+    .prefix = "game102_tili", .count = 7, .secondsPerFrame = 0.1f, .scale = 0.6f, .z = 2};
 
 }  // namespace
 
 const GateGridStyle kRemoveBlocksGrid{.family = 102,
                                       .gates = GameSence102::kGates,
-                                      .perPage = GameSence102::kGates,
                                       .places = grid({10, 26, 42, 58, 74, 90}, {70, 50, 30}),
                                       .number = {{.size = 27, .color = kBlack, .offset = {0, 1}}},
                                       .play = &GameSence102::createScene};

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "common/choosers/bookmarks.h"
 #include "common/choosers/list_gate.h"
 #include "common/play/gate_progress.h"
 #include "engine/tilemap/tile_map_node.h"
@@ -55,12 +56,12 @@ const TimedFrameStyle kFrame{
 }  // namespace
 
 ScenePtr Game406GateSence::createScene(int itemNo) {
-  return std::make_unique<ListGate>(kList, std::clamp(itemNo, 1, kCourses));
+  return createListGate(kList, itemNo);
 }
 
 GameSence406::GameSence406(int id) : PhysicsScreen(kFrame, id) {
   startMusic({concat("bgmusic_game406_", gate(), ".mp3")});
-  settings().setInt("itemId_game406", gate());
+  rememberItem(406, gate());
   addBackButton(kBackButtonPlace, {.scale = 0.9f, .z = kFrameZ});
   addCounter(this, "game406_game_gate.png", gate(), 91, 20);
   moneyLabel_ = addCounter(this, "game406_game_money.png", 0, 82, 20);
@@ -82,7 +83,8 @@ void GameSence406::loadTmxObjs(const TileMap& map) {
   }
   for (const Runner::Piece& enemy : game_->enemies()) {
     const std::string frames = concat("game406_enemy", enemy.kind, '_');
-    runAnimRepeatForever(frame, enemy.centre, {frames, 4, 0.2f, 1, 1});
+    runAnimRepeatForever(frame, enemy.centre,
+                         {.prefix = frames, .count = 4, .secondsPerFrame = 0.2f, .z = 1});
   }
   for (const Runner::Coin& coin : game_->coins()) {
     coins_.push_back(frame->addSprite("game406_goldanim.png", coin.centre, {.scale = 0.8f, .z = 1}));
@@ -116,7 +118,7 @@ void GameSence406::heroDied() {
   hero_->setVisible(false);
   // The unseen body may still slide off the enemy that it met.
   level()->stopFollowing();
-  runAnimOnce(level(), game_->positionOf(game_->hero()), {"o", 4, 0.15f, 1, 2});
+  runAnimOnce(level(), game_->positionOf(game_->hero()), puff(0.15f, {.z = 2}));
 }
 
 void GameSence406::flagPassed() {

@@ -42,7 +42,6 @@ Vec2 arrowPlace(Cell cell, Direction direction) {
 const GateGridStyle kBlockShiftGrid{
     .family = 514,
     .gates = kBlockLevels,
-    .perPage = kBlockLevels,
     .iconScale = 0.8f,
     .places = grid({15, 29, 43, 57, 71, 85}, {64, 42, 20}),
     .number = GateNumberStyle{.size = 60, .color = kBlack, .offset = {0, 8}, .scale = 0.5f},
@@ -92,7 +91,7 @@ void GameSence514::playTouchBegan(const Touch& touch) {
 void GameSence514::pushArrowAt(Vec2 point) {
   for (const auto& [direction, sprite] : arrows_) {
     if (!sprite->isVisible() || !sprite->contains(point)) continue;
-    audio().playEffect("ef_gamebtn.mp3");
+    playGameClick();
     board_.shift(selected_, direction);
     for (int index = 0; index < BlockBoard::kCells; ++index) {
       blockSprites_[index]->setTexture(blockPicture(board_, BlockBoard::cellAt(index)));
@@ -105,7 +104,7 @@ void GameSence514::pushArrowAt(Vec2 point) {
 void GameSence514::selectCellAt(Vec2 point) {
   for (int index = 0; index < BlockBoard::kCells; ++index) {
     if (!blockSprites_[index]->contains(point)) continue;
-    audio().playEffect("ef_gamebtn.mp3");
+    playGameClick();
     selected_ = BlockBoard::cellAt(index);
     blinkCross();
     return showDirectionBtn();

@@ -12,10 +12,6 @@ constexpr float kTickSeconds = 0.5f;
 /// Long enough for the last piece to slide home.
 constexpr int kTicksBeforeFinish = 3;
 
-void playIfAny(std::string_view sound) {
-  if (!sound.empty()) audio().playEffect(sound);
-}
-
 }  // namespace
 
 Jigsaw::Jigsaw(const JigsawStyle& style, int id, bool changeBgMusic)

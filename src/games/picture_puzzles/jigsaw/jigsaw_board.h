@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -32,9 +31,7 @@ class JigsawBoard {
 
   static constexpr float kSnapDistance = 20;
 
-  static bool isNear(Vec2 a, Vec2 b) {
-    return std::abs(a.x - b.x) <= kSnapDistance && std::abs(a.y - b.y) <= kSnapDistance;
-  }
+  static bool isNear(Vec2 a, Vec2 b) { return axisDistance(a, b) <= kSnapDistance; }
 
   std::vector<Piece> pieces_;
 };

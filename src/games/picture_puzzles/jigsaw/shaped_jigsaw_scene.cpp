@@ -44,7 +44,7 @@ const GalleryStyle kShapedGallery{
     .pictures = 8,
     .places = grid({13, 38, 63, 88}, {20}),
     .iconPicture = &wholePicture,
-    .icon = {.scale = 0.9f, .anchor = Vec2{0.5f, 0}},
+    .icon = {.scale = 0.9f, .anchor = kBottomCentre},
     .dots = grid({47, 53}, {10}),
     .currentDot = "ball_selected.png",
     .previousButton = "game201_btn_prev.png",

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
-#include <numeric>
 #include <utility>
+#include <vector>
 
 #include "engine/core/random.h"
 
@@ -17,17 +16,14 @@ class TileBoard {
   static constexpr int kTiles = kColumns * kRows;
 
   /// Any tile may be dealt into its own cell.
-  explicit TileBoard(Random& random) {
-    std::iota(cells_.begin(), cells_.end(), 0);
-    random.shuffle(cells_);
-  }
+  explicit TileBoard(Random& random) : cells_(random.shuffledNumbers(0, kTiles - 1)) {}
 
   int cellOf(int tile) const { return cells_[tile]; }
   void swap(int tile, int other) { std::swap(cells_[tile], cells_[other]); }
   bool isGameWin() const { return std::ranges::is_sorted(cells_); }
 
  private:
-  std::array<int, kTiles> cells_;
+  std::vector<int> cells_;
 };
 
 }  // namespace park

@@ -11,6 +11,7 @@ constexpr int kMemoriseTime = 30;
 constexpr int kMemoriseWarning = 10;
 constexpr Vec2 kBoardPlace = percent(60, 40);
 constexpr float kTileScale = 0.83f;
+constexpr BadgeStyle kBadge{.scale = 0.6f, .z = kFrameZ};
 
 // The whole picture takes the place of a picture of the result.
 const TimedFrameStyle kFrame{.family = 513,
@@ -31,7 +32,6 @@ const TimedFrameStyle kFrame{.family = 513,
 
 const GateGridStyle kTileSwapGrid{.family = 513,
                                   .gates = kGates,
-                                  .perPage = kGates,
                                   .iconScale = 0.65f,
                                   .places = grid({20, 35, 50, 65, 80}, {64, 42, 20}),
                                   .number = GateNumberStyle{.size = 70, .offset = {-1, 1}, .scale = 0.5f},
@@ -50,8 +50,8 @@ GameSence513::GameSence513(int id) : TimedFrame(kFrame, id), memoriseLeft_(kMemo
 
 void GameSence513::addControls() {
   const Placement control{.scale = 0.6f, .z = kFrameZ};
-  addBadge(this, "game_gate.png", gate(), percent(10, 93), control);
-  timeLabel_ = addBadge(this, "game_time.png", timeLeft(), percent(10, 83), control);
+  addBadge(this, "game_gate.png", gate(), percent(10, 93), kBadge);
+  timeLabel_ = addBadge(this, "game_time.png", timeLeft(), percent(10, 83), kBadge);
   addBackButton();
   addSprite("game513_game_progessbg.png", percent(10, 40.6f), control);
   bar_ = add(std::make_unique<ProgressBar>("game513_game_progess.png", ProgressBar::Fill::FromBottom),
@@ -94,7 +94,7 @@ void GameSence513::playTouchBegan(const Touch& touch) {
 }
 
 void GameSence513::tapTile(int tile) {
-  audio().playEffect("ef_gamebtn.mp3");
+  playGameClick();
   if (movingTiles_ > 0) return playRefusal();
   if (!selectedTile_) {
     selectedTile_ = tile;
@@ -103,8 +103,7 @@ void GameSence513::tapTile(int tile) {
 
   const int first = *selectedTile_;
   selectedTile_.reset();
-  tiles_[first]->stopAllActions();
-  tiles_[first]->setVisible(true);
+  stopBlinking(tiles_[first]);
   if (tile != first) swapTiles(first, tile);
 }
 

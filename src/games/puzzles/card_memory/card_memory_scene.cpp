@@ -34,7 +34,6 @@ const Deal& dealOf(int gate) {
 
 const GateGridStyle kCardMemoryGrid{.family = 2,
                                     .gates = kCardMemoryGates,
-                                    .perPage = kCardMemoryGates,
                                     .places = grid({20, 50, 80}, {45}),
                                     .number = GateNumberStyle{.size = 45, .offset = {2, 0}},
                                     .play = &GameSence2::createScene};
@@ -72,7 +71,7 @@ void GameSence2::secondWaited() {
   memoriseBar_->setPercentage(100.0f * memoriseLeft_ / dealOf(gate()).memoriseSeconds);
   if (memoriseLeft_ > 0) return;
 
-  audio().playEffect("ef_gamebtn.mp3");
+  playGameClick();
   memoriseClock_->setVisible(false);
   cards_->turnAllBack();
   start();
@@ -81,7 +80,7 @@ void GameSence2::secondWaited() {
 void GameSence2::playTouchBegan(const Touch& touch) {
   const CardTable::Tap tap = cards_->tap(touch.point);
   if (tap == CardTable::Tap::Refused) playRefusal();
-  if (tap == CardTable::Tap::Turned) audio().playEffect("ef_gamebtn.mp3");
+  if (tap == CardTable::Tap::Turned) playGameClick();
 }
 
 void GameSence2::update4Physics() {
@@ -96,8 +95,7 @@ void GameSence2::update4Physics() {
 }
 
 void GameSence2::rewardPair(const CardTable::ComparedPair& pair) {
-  const FrameAnimation burst{
-      .prefix = "bigboom_", .count = 3, .secondsPerFrame = 0.2f, .scale = dealOf(gate()).burstScale, .z = 2};
+  const FrameAnimation burst = boom(0.2f, {.scale = dealOf(gate()).burstScale, .z = 2});
   runAnimOnce(this, pair.firstPlace, burst);
   runAnimOnce(this, pair.secondPlace, burst);
   audio().playEffect("ef_point_add.mp3");
@@ -114,7 +112,7 @@ void GameSence2::punishPair(const CardTable::ComparedPair& pair) {
 void GameSence2::updateLife(int change, std::string_view picture, Vec2 from) {
   lives_ += change;
   livesLabel_->setText(int2str(lives_));
-  Sprite* const points = addSprite(picture, from, {.scale = 0.4f, .z = kFrameZ, .anchor = Vec2{0.5f, 0}});
+  Sprite* const points = addSprite(picture, from, {.scale = 0.4f, .z = kFrameZ, .anchor = kBottomCentre});
   playPointAnimam(points, livesLabel_->position() - Vec2{0, 10});
 }
 

@@ -26,12 +26,8 @@ std::optional<Vec2> intersection(const Game1Line& first, const Game1Line& second
   return first.a + alongFirst * static_cast<float>(shareOfFirst);
 }
 
-bool isNear(Vec2 first, Vec2 second) {
-  return std::abs(first.x - second.x) <= 1 && std::abs(first.y - second.y) <= 1;
-}
-
 bool isAtEndOf(const Game1Line& line, Vec2 place) {
-  return isNear(place, line.a) || isNear(place, line.b);
+  return axisDistance(place, line.a) <= 1 || axisDistance(place, line.b) <= 1;
 }
 
 }  // namespace

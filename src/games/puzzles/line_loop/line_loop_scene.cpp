@@ -30,7 +30,6 @@ Action toAndFro(Vec2 from, Vec2 to) {
 
 const GateGridStyle kLineLoopGrid{.family = 1,
                                   .gates = kLineLoopGates,
-                                  .perPage = kLineLoopGates,
                                   .iconScale = 0.5f,
                                   .places = grid({15, 29, 43, 57, 71, 85}, {69, 52, 35, 18}),
                                   .number = GateNumberStyle{.size = 28},
@@ -82,7 +81,7 @@ void GameSence1::playTouchBegan(const Touch& touch) {
   if (drag_ || !start) return;
   if (!loop_.canStartAt(*start)) return audio().playEffect("ef_cannot.mp3");
 
-  audio().playEffect("ef_gamebtn.mp3");
+  playGameClick();
   powerSpriteMap_[*start]->stopAllActions();
   powerSpriteMap_[*start]->setScale(kPointScale);
   drag_ = Drag{.startId = *start};
@@ -123,8 +122,8 @@ void GameSence1::refuse(LineRefusal refusal, Vec2 place) {
 
 void GameSence1::playMsgAction(Vec2 place, LineRefusal refusal) {
   Sprite* const message = addSprite(concat("game1_cannot", static_cast<int>(refusal), ".png"), place,
-                                    {.scale = 0.65f, .z = 2, .anchor = Vec2{0.5f, 0}});
-  message->run(sequence({moveBy(1, {0, 20}), fadeOut(0.5f), removeSelf()}));
+                                    {.scale = 0.65f, .z = 2, .anchor = kBottomCentre});
+  moveUpAndRemovSelf(message, 20);
 }
 
 void GameSence1::resetDrawState() {

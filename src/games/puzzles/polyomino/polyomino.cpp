@@ -58,11 +58,7 @@ void Game4BlockSquare::calcateInfo(const Polyomino& block, const Rect& box) {
 
 bool Game4BlockSquare::covers(Vec2 point) const {
   return std::ranges::any_of(squarePositionMap_,
-                             [&](Vec2 centre) { return isNear(point, centre, kPickReach); });
-}
-
-bool isNear(Vec2 first, Vec2 second, float reach) {
-  return std::abs(first.x - second.x) < reach && std::abs(first.y - second.y) < reach;
+                             [&](Vec2 centre) { return axisDistance(point, centre) < kPickReach; });
 }
 
 }  // namespace park

@@ -54,7 +54,4 @@ class Game4BlockSquare {
   std::vector<Vec2> squarePositionMap_;
 };
 
-/// Whether two places are less than `reach` apart on each axis.
-bool isNear(Vec2 first, Vec2 second, float reach);
-
 }  // namespace park

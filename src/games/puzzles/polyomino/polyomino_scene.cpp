@@ -30,7 +30,7 @@ Vec2 centreOf(GridCell cell) {
 
 std::optional<GridCell> getLeftTopSquareNearPositionId(Vec2 place) {
   for (const GridCell cell : PolyominoBoard::cells()) {
-    if (isNear(place, centreOf(cell), kSnapReach)) return cell;
+    if (axisDistance(place, centreOf(cell)) < kSnapReach) return cell;
   }
   return std::nullopt;
 }
@@ -39,7 +39,6 @@ std::optional<GridCell> getLeftTopSquareNearPositionId(Vec2 place) {
 
 const GateGridStyle kPolyominoGrid{.family = 4,
                                    .gates = kPolyominoGates,
-                                   .perPage = kPolyominoGatesPerPage,
                                    .places = grid({20, 40, 60, 80}, {70, 50, 30}),
                                    .number = GateNumberStyle{.size = 27, .offset = {0, 2}},
                                    .dots = grid({47, 53}, {10}),
@@ -81,7 +80,7 @@ void GameSence4::addBlockBg() {
 bool GameSence4::pick(Vec2 point) {
   for (Block& block : blocks_) {
     if (!block.sprite->contains(point) || !block.squares().covers(point)) continue;
-    audio().playEffect("ef_gamebtn.mp3");
+    playGameClick();
     lift(block);
     selected_ = &block;
     moveCount_ = 0;

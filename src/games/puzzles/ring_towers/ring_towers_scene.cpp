@@ -33,7 +33,6 @@ std::optional<int> towerAt(Vec2 point) {
 
 const GateGridStyle kRingTowerGrid{.family = 3,
                                    .gates = kRingTowerGates,
-                                   .perPage = kRingTowerGates,
                                    .places = grid({37, 52, 67}, {65, 35}),
                                    .number = GateNumberStyle{.size = 24, .color = kBlack, .offset = {-2, 6}},
                                    .play = &GameSence3::createScene};

@@ -19,7 +19,7 @@ Challenge::Challenge(const ChallengeSetup& setup) : QuickGame(setup.game), setup
   backSprite()->setZ(kAboveResult);
   tipLabel_ = addCaption(texts().get(familyAsset("areYouReady")), setup.promptPlace, 64, kDarkInk);
   tipLabel_->run(repeatForever(thereAndBack(moveBy(2, {-50, 0}))));
-  if (!setup.question.empty()) audio().playEffect(setup.question);
+  playIfAny(setup.question);
   schedule(kTickSeconds, [this] {
     if (phase_ == Phase::Playing) tick();
   });
@@ -40,8 +40,7 @@ void Challenge::tapped(Vec2 point) {
 
 void Challenge::start() {
   phase_ = Phase::Playing;
-  audio().stopAllEffects();
-  audio().playEffect(familyAsset("start.mp3"));
+  playAlone(familyAsset("start.mp3"));
   tipLabel_->stopAllActions();
   tipLabel_->setPosition(setup_.clockPlace);
   tipLabel_->setText("");

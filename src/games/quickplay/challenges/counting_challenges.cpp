@@ -115,7 +115,7 @@ constexpr FiveAndFiveStyle kFiveAndFive{.limit = {.ticks = 60, .warningBelow = 1
                                         .countColors = {Color{253, 56, 56}, Color{81, 106, 234}},
                                         .balloonScale = 0.7f,
                                         .countY = 20,
-                                        .playTap = [] { audio().playEffect("ef_gamebtn.mp3"); }};
+                                        .playTap = &playGameClick};
 
 constexpr TrueOrFalseStyle kTrueOrFalse{.limit = {.ticks = 300, .warningBelow = 50},
                                         .highestAddend = 15,

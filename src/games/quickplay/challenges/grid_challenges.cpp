@@ -33,7 +33,7 @@ class PopThemAll : public GridChallenge {
  private:
   void hit(PartyBalloon& balloon) override {
     balloon.pop();
-    audio().playEffect("ef_gamebtn.mp3");
+    playGameClick();
   }
 
   Outcome standing() const override { return allPopped(balloons()) ? Outcome::Won : Outcome::Playing; }

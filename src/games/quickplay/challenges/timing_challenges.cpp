@@ -24,7 +24,7 @@ class ReactionTest : public Challenge {
   void play(Vec2 point) override {
     if (!balloon_->contains(point)) return;
     if (balloon_->color() != kRedBalloon) return gameFail();
-    audio().playEffect("ef_gamebtn.mp3");
+    playGameClick();
     balloon_->pop();
     gameWin();
   }

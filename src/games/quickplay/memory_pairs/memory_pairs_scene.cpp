@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/choosers/bookmarks.h"
 #include "common/choosers/list_gate.h"
 #include "common/places.h"
+#include "common/play/badges.h"
 
 namespace park {
 namespace {
@@ -52,7 +54,7 @@ std::vector<Vec2> cardPlaces(int level) {
 }  // namespace
 
 ScenePtr Game583GateSence::createScene(int itemNo) {
-  return std::make_unique<ListGate>(kLevelList, std::clamp(itemNo, 1, GameSence583::kLevels));
+  return createListGate(kLevelList, itemNo);
 }
 
 ScenePtr GameSence583::createScene(int id, bool /*isAutoPlay*/) {
@@ -61,12 +63,12 @@ ScenePtr GameSence583::createScene(int id, bool /*isAutoPlay*/) {
 
 GameSence583::GameSence583(int id) : Screen("GameSence583"), id_(std::clamp(id, 1, kLevels)) {
   startMusic({"bgmusic_game583.mp3"});
-  settings().setInt(kItemKey, id_);
+  rememberItem(583, id_);
 
   addBackground("game583_gamebg.png");
   backSprite_ = addSprite("btn_fallback.png", kBackButtonPlace, {.scale = 0.9f});
-  addSprite("game583_game_gatebg.png", percent(7, 90), {.scale = 0.4f});
-  addLabel(int2str(id_), percent(7.1f, 90), {.size = 50}, {.scale = 0.5f});
+  addBadge(this, "game583_game_gatebg.png", id_, percent(7, 90),
+           {.scale = 0.4f, .numberOffset = percent(0.1f, 0), .fontSize = 50, .numberScale = 0.5f});
   table_ = add(std::make_unique<CardTable>(kCards, cardPlaces(id_)));
 
   schedule(PairMatching::kTickSeconds, [this] { tick(); });

@@ -19,8 +19,6 @@ struct Game583GateSence {
 class GameSence583 : public Screen {
  public:
   static constexpr int kLevels = 15;
-  /// The level last opened.
-  static constexpr std::string_view kItemKey = "itemId_game583";
 
   static ScenePtr createScene(int id, bool isAutoPlay);
 

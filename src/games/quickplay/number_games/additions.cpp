@@ -95,10 +95,7 @@ class ScriptedSum : public QuickGame {
   }
 
   void nodesStopBlink() {
-    for (Node* const node : blinking_) {
-      node->stopAllActions();
-      node->setVisible(true);
-    }
+    for (Node* const node : blinking_) stopBlinking(node);
     blinking_.clear();
   }
 
@@ -125,7 +122,7 @@ class ScriptedSum : public QuickGame {
 
 ScenePtr GameSence580_3_gate::createScene(int /*id*/, int itemNo) {
   audio().stopMusic();
-  return std::make_unique<ListGate>(kAdditionList, std::clamp(itemNo, 1, kTaughtAdditions));
+  return createListGate(kAdditionList, itemNo);
 }
 
 ScenePtr GameSence580_3::createScene(int id, int gate) {

@@ -11,7 +11,7 @@ constexpr ChallengeEnding ending(float playAgainScale) {
   return {.winVoice = "game580_nizhenbang.mp3",
           .failVoice = "game580_dongdongnaojingo.mp3",
           .picturePlace = kViewCentre,
-          .picture = {.scale = 0.5f, .anchor = Vec2{0.5f, 0}},
+          .picture = {.scale = 0.5f, .anchor = kBottomCentre},
           .playAgainPlace = kViewCentre - Vec2{0, 50},
           .playAgain = {.scale = playAgainScale, .anchor = Vec2{0.5f, 1}}};
 }

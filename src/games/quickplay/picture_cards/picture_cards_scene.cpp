@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/choosers/bookmarks.h"
 #include "common/choosers/list_gate.h"
 #include "common/choosers/paging.h"
 
@@ -30,7 +31,7 @@ constexpr ListGateStyle kCardList{.sceneName = "Game581GateSence",
 }  // namespace
 
 ScenePtr Game581GateSence::createScene(int itemNo) {
-  return std::make_unique<ListGate>(kCardList, std::clamp(itemNo, 1, GameSence581::kCards));
+  return createListGate(kCardList, itemNo);
 }
 
 ScenePtr GameSence581::createScene(int id, bool /*isAutoPlay*/) {
@@ -39,7 +40,7 @@ ScenePtr GameSence581::createScene(int id, bool /*isAutoPlay*/) {
 
 GameSence581::GameSence581(int id) : Screen("GameSence581"), id_(std::clamp(id, 1, kCards)) {
   audio().stopMusic();
-  settings().setInt(kItemKey, id_);
+  rememberItem(581, id_);
 
   addBackground("game581_gamebg.png");
   backSprite_ = addSprite("btn_fallback4.png", kBackButtonPlace, {.scale = 0.9f});

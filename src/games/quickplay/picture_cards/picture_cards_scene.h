@@ -17,8 +17,6 @@ struct Game581GateSence {
 class GameSence581 : public Screen {
  public:
   static constexpr int kCards = 55;
-  /// The card last shown.
-  static constexpr std::string_view kItemKey = "itemId_game581";
 
   static ScenePtr createScene(int id, bool isAutoPlay);
 

@@ -1,7 +1,5 @@
 #include "games/quickplay/rules/draws.h"
 
-#include <numeric>
-
 namespace park {
 
 int getNoRepeatRandonNum(Random& random, int last, int low, int high) {
@@ -11,9 +9,7 @@ int getNoRepeatRandonNum(Random& random, int last, int low, int high) {
 }
 
 std::vector<int> initNumArray(Random& random, std::size_t count, int highest) {
-  std::vector<int> numbers(highest);
-  std::iota(numbers.begin(), numbers.end(), 1);
-  random.shuffle(numbers);
+  std::vector<int> numbers = random.shuffledNumbers(1, highest);
   numbers.resize(count);
   return numbers;
 }
