@@ -48,14 +48,14 @@ TEST_F(Actions, EndExactlyWhereTheyShould) {
     Vec2 position;
   } cases[] = {
       {"rotations", sequence({rotateBy(0.3f, 180), rotateBy(0.3f, -180)}), {10, 20}},
-      {"pulses", repeat(thereAndBack(scaleBy(0.07f, 1.1f)), 50), {10, 20}},
+      {"pulses", sequence(std::vector<Action>(50, thereAndBack(scaleBy(0.07f, 1.1f)))), {10, 20}},
       {"blink", blink(0.33f, 3), {10, 20}},
       {"flash", thereAndBack(fadeOut(0.05f)), {10, 20}},
-      {"jump", jumpBy(1, {5, 0}, 50, 2), {15, 20}},
+      {"jump", jumpTo(1, {15, 20}, 50, 2), {15, 20}},
       {"eased", easeExponentialOut(moveTo(0.7f, {0.1f, 333.3f})), {0.1f, 333.3f}},
-      {"spline", cardinalSpline(1, {{0, 0}, {50, 70}, {9, 9}}, 0), {9, 9}},
+      {"spline", cardinalSpline(1, {{0, 0}, {50, 70}, {9, 9}}), {9, 9}},
       {"two moves", spawn({moveBy(0.1f, {8, 0}), moveBy(0.2f, {0, 16})}), {18, 36}},
-      {"no frames", repeat(animate({}, 0.1f), 3), {10, 20}},
+      {"no frames", animate({}, 0.1f), {10, 20}},
   };
   for (const auto& [name, action, position] : cases) {
     SCOPED_TRACE(name);
@@ -92,8 +92,8 @@ TEST_F(Actions, ACallbackMayRemoveItsOwnParent) {
 
 TEST_F(Actions, AnAnimationShowsEachFrameForItsTime) {
   Sprite* const sprite = stage->addSprite("ball.png", {});
-  sprite->run(animate(numberedFrames("star_ani", 3), 0.1f, AfterAnimation::RestorePicture));
-  for (const char* expected : {"star_ani1.png", "star_ani2.png", "star_ani3.png", "ball.png"}) {
+  sprite->run(animate(numberedFrames("star_ani", 3), 0.1f));
+  for (const char* expected : {"star_ani1.png", "star_ani2.png", "star_ani3.png", "star_ani3.png"}) {
     frames(2);
     EXPECT_EQ(sprite->picture(), expected);
     frames(2);

@@ -45,7 +45,6 @@ class TimedFrame : public Screen {
   int gate() const { return gate_; }
   int timeLeft() const { return timeLeft_; }
   Outcome outcome() const { return gameState_; }
-  bool isStarted() const { return isStarted_; }
   /// Whether the result panel is up.
   bool isOver() const { return panel_ != nullptr; }
   /// From `start` until the panel shows.

@@ -37,12 +37,7 @@ void Label::layOut() {
 }
 
 Vec2 Label::lineOrigin(std::size_t index) const {
-  // Both alignments count start, middle, end: none, half or all of the spare room comes first.
-  const auto share = [](auto alignment) { return static_cast<float>(alignment) / 2; };
-  const float spareHeight = size().height - lineHeight() * static_cast<float>(lines_.size());
-  const float top = size().height - spareHeight * share(style_.verticalAlign);
-  return {(size().width - lines_[index].width) * share(style_.align),
-          top - lineHeight() * static_cast<float>(index + 1)};
+  return {0, size().height - lineHeight() * static_cast<float>(index + 1)};
 }
 
 void Label::rasteriseFor(float emPixels) const {

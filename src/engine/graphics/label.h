@@ -25,16 +25,11 @@ class TextNode : public Node {
   std::string text_;
 };
 
-enum class Align { Left, Centre, Right };
-enum class VerticalAlign { Top, Centre, Bottom };
-
 struct TextStyle {
   float size = 30;
   Color color = kWhite;
-  /// The text wraps at the box's width. A side of 0 follows the text.
+  /// The text starts at the box's top left and wraps at its width. A side of 0 follows the text.
   Size box;
-  Align align = Align::Left;
-  VerticalAlign verticalAlign = VerticalAlign::Top;
 };
 
 /// Text in the bundled font, which stands for every font name. It is rasterised for the size at which it

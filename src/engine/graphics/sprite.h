@@ -27,7 +27,6 @@ class Sprite : public Node {
 
   /// Mirrors the picture within its box; children are not mirrored.
   void setFlippedX(bool flipped) { flippedX_ = flipped; }
-  bool isFlippedX() const { return flippedX_; }
   /// Multiplies the picture's colours.
   void setTint(Color tint) { tint_ = tint; }
 

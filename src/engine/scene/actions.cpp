@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/core/strings.h"
 #include "engine/graphics/sprite.h"
@@ -25,15 +24,15 @@ Vec2 jumpLift(float progress, float height, int jumps) {
   return {0, height * 4 * phase * (1 - phase)};
 }
 
-Vec2 splinePoint(const std::vector<Vec2>& points, float tension, float progress) {
+Vec2 splinePoint(const std::vector<Vec2>& points, float progress) {
   const int last = static_cast<int>(points.size()) - 1;
   const float along = progress * static_cast<float>(last);
   const int span = static_cast<int>(along);
   const float t = along - static_cast<float>(span);
   const auto point = [&](int offset) { return points[std::clamp(span + offset, 0, last)]; };
 
-  const Vec2 startTangent = (point(1) - point(-1)) * ((1 - tension) / 2);
-  const Vec2 endTangent = (point(2) - point(0)) * ((1 - tension) / 2);
+  const Vec2 startTangent = (point(1) - point(-1)) / 2;
+  const Vec2 endTangent = (point(2) - point(0)) / 2;
   return mix(point(0), point(1), t * t * (3 - 2 * t)) + startTangent * (t * (1 - t) * (1 - t)) -
          endTangent * (t * t * (1 - t));
 }
@@ -70,11 +69,11 @@ Action instantly(std::function<void(Node&)> effect) {
   });
 }
 
-/// Runs `actions` in turn, `rounds` times over or for ever. Each inherits the time that the last left unused.
-Action inTurn(std::vector<Action> actions, std::optional<int> rounds) {
-  if (actions.empty() || rounds.value_or(1) <= 0) return delay(0);
-  return Action([actions = std::move(actions), rounds](Node& node) {
-    return [actions, rounds, &node, step = actions.front().startOn(node), index = std::size_t{0},
+/// Runs `actions` in turn, once or for ever. Each inherits the time that the last left unused.
+Action inTurn(std::vector<Action> actions, bool endless) {
+  if (actions.empty()) return delay(0);
+  return Action([actions = std::move(actions), endless](Node& node) {
+    return [actions, endless, &node, step = actions.front().startOn(node), index = std::size_t{0},
             roundMicros = Micros{0}](TimeSlice& slice) mutable {
       while (true) {
         const Micros before = slice.left;
@@ -84,10 +83,10 @@ Action inTurn(std::vector<Action> actions, std::optional<int> rounds) {
 
         index = (index + 1) % actions.size();
         const bool roundEnded = index == 0;
-        if (roundEnded && rounds && --*rounds == 0) return true;
+        if (roundEnded && !endless) return true;
         step = actions[index].startOn(node);
         // An endless round that takes no time runs once a frame.
-        if (roundEnded && std::exchange(roundMicros, 0) == 0 && !rounds) return false;
+        if (roundEnded && std::exchange(roundMicros, 0) == 0) return false;
       }
     };
   });
@@ -113,7 +112,8 @@ Tween moveTo(float seconds, Vec2 target) {
 }
 
 Tween moveBy(float seconds, Vec2 distance) {
-  return jumpBy(seconds, distance, 0, 0);
+  return {seconds,
+          [=](Node& node) { return displace(node, [=](float progress) { return distance * progress; }); }};
 }
 
 Tween jumpTo(float seconds, Vec2 target, float height, int jumps) {
@@ -124,20 +124,10 @@ Tween jumpTo(float seconds, Vec2 target, float height, int jumps) {
           }};
 }
 
-Tween jumpBy(float seconds, Vec2 distance, float height, int jumps) {
-  return {seconds, [=](Node& node) {
-            return displace(node, [=](float progress) {
-              return distance * progress + jumpLift(progress, height, jumps);
-            });
-          }};
-}
-
-Tween cardinalSpline(float seconds, std::vector<Vec2> points, float tension) {
+Tween cardinalSpline(float seconds, std::vector<Vec2> points) {
   if (points.empty()) return delay(seconds);
-  return {seconds, [points = std::move(points), tension](Node& node) {
-            return [points, tension, &node](float progress) {
-              node.setPosition(splinePoint(points, tension, progress));
-            };
+  return {seconds, [points = std::move(points)](Node& node) {
+            return [points, &node](float progress) { node.setPosition(splinePoint(points, progress)); };
           }};
 }
 
@@ -148,14 +138,6 @@ Tween scaleTo(float seconds, Scale target) {
 Tween scaleBy(float seconds, Scale factor) {
   return {seconds, [factor](Node& node) {
             return rescale(node, {node.scale().x * factor.x, node.scale().y * factor.y});
-          }};
-}
-
-Tween rotateTo(float seconds, float degrees) {
-  return {seconds, [degrees](Node& node) {
-            const float start = degrees - std::remainder(degrees - node.rotation(), 360.0f);
-            return
-                [&node, start, degrees](float progress) { node.setRotation(mix(start, degrees, progress)); };
           }};
 }
 
@@ -189,20 +171,19 @@ Tween delay(float seconds) {
   return {seconds, [](Node&) { return [](float) {}; }};
 }
 
-Tween animate(const std::vector<std::string>& pictures, float secondsPerFrame, AfterAnimation after) {
+Tween animate(const std::vector<std::string>& pictures, float secondsPerFrame) {
   if (pictures.empty()) return delay(0);
   std::vector<TexturePtr> frames;
   frames.reserve(pictures.size());
   for (const std::string& picture : pictures) frames.push_back(texture(picture));
 
   const auto count = static_cast<float>(frames.size());
-  return {secondsPerFrame * count, [frames, count, after](Node& node) {
+  return {secondsPerFrame * count, [frames, count](Node& node) {
             auto& sprite = dynamic_cast<Sprite&>(node);
-            return [&sprite, frames, count, after, before = texture(sprite.picture())](float progress) {
+            return [&sprite, frames, count](float progress) {
               // The nudge keeps a frame that is due right now from being rounded down to the one before.
               const auto index = static_cast<std::size_t>(progress * count + 1e-4f);
-              const TexturePtr& atEnd = after == AfterAnimation::RestorePicture ? before : frames.back();
-              sprite.setPicture(index < frames.size() ? frames[index] : atEnd);
+              sprite.setPicture(frames[std::min(index, frames.size() - 1)]);
             };
           }};
 }
@@ -231,10 +212,6 @@ Action after(float seconds, std::function<void()> callback) {
   return sequence({delay(seconds), call(std::move(callback))});
 }
 
-Action show() {
-  return instantly([](Node& node) { node.setVisible(true); });
-}
-
 Action hide() {
   return instantly([](Node& node) { node.setVisible(false); });
 }
@@ -244,15 +221,11 @@ Action removeSelf() {
 }
 
 Action sequence(std::vector<Action> actions) {
-  return inTurn(std::move(actions), 1);
-}
-
-Action repeat(Action action, int times) {
-  return inTurn({std::move(action)}, times);
+  return inTurn(std::move(actions), /*endless=*/false);
 }
 
 Action repeatForever(Action action) {
-  return inTurn({std::move(action)}, std::nullopt);
+  return inTurn({std::move(action)}, /*endless=*/true);
 }
 
 Action spawn(std::vector<Action> actions) {

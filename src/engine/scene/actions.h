@@ -39,16 +39,13 @@ struct Tween {
 };
 
 Tween moveTo(float seconds, Vec2 target);
-/// Adds to whatever else moves the node meanwhile; so does `jumpBy`.
+/// Adds to whatever else moves the node meanwhile.
 Tween moveBy(float seconds, Vec2 distance);
 Tween jumpTo(float seconds, Vec2 target, float height, int jumps);
-Tween jumpBy(float seconds, Vec2 distance, float height, int jumps);
-/// A smooth curve through the points, each span taking an equal share of the time. Tension 0 is roundest.
-Tween cardinalSpline(float seconds, std::vector<Vec2> points, float tension);
+/// A smooth curve through the points, each span taking an equal share of the time.
+Tween cardinalSpline(float seconds, std::vector<Vec2> points);
 Tween scaleTo(float seconds, Scale target);
 Tween scaleBy(float seconds, Scale factor);
-/// Takes the shorter way round.
-Tween rotateTo(float seconds, float degrees);
 Tween rotateBy(float seconds, float degrees);
 /// About the Y axis, like a card.
 Tween turnBy(float seconds, float degrees);
@@ -58,10 +55,8 @@ Tween fadeOut(float seconds);
 Tween blink(float seconds, int blinks);
 Tween delay(float seconds);
 
-enum class AfterAnimation { KeepLastFrame, RestorePicture };
-/// Shows the pictures in turn on a sprite, each at its own size.
-Tween animate(const std::vector<std::string>& pictures, float secondsPerFrame,
-              AfterAnimation after = AfterAnimation::KeepLastFrame);
+/// Shows the pictures in turn on a sprite, each at its own size. The last one stays.
+Tween animate(const std::vector<std::string>& pictures, float secondsPerFrame);
 /// "<prefix>1.png" to "<prefix><count>.png".
 std::vector<std::string> numberedFrames(std::string_view prefix, int count);
 
@@ -72,14 +67,12 @@ Tween thereAndBack(Tween tween);
 Action call(std::function<void()> callback);
 /// Waits, then calls back.
 Action after(float seconds, std::function<void()> callback);
-Action show();
 Action hide();
 Action removeSelf();
 
 Action sequence(std::vector<Action> actions);
 /// All at once; it ends with the longest.
 Action spawn(std::vector<Action> actions);
-Action repeat(Action action, int times);
 Action repeatForever(Action action);
 
 }  // namespace park

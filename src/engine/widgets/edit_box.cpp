@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kPadding = 18;
 /// Room at the end of a full line.
+constexpr float kFontSize = 30;
 constexpr float kCaretWidth = 2;
 
 class ClippingWindow : public Layout {
@@ -37,14 +38,14 @@ EditBox::EditBox(const EditBoxStyle& style)
 
   const auto addText = [&](const std::string& text, Color color) {
     return window_->addLabel(text, {0, inner.height},
-                             {.size = style.fontSize, .color = color, .box = {inner.width - kCaretWidth, 0}},
+                             {.size = kFontSize, .color = color, .box = {inner.width - kCaretWidth, 0}},
                              {.anchor = Vec2{0, 1}});
   };
   placeholder_ = addText(style.placeholder, style.placeholderColor);
-  label_ = addText("", style.color);
+  label_ = addText("", kBlack);
 
   auto* caret = window_->add(std::make_unique<DrawNode>(kCaretWidth), {}, {.visible = false});
-  caret->drawLine({kCaretWidth / 2, 0}, {kCaretWidth / 2, label_->lineHeight()}, style.color);
+  caret->drawLine({kCaretWidth / 2, 0}, {kCaretWidth / 2, label_->lineHeight()}, kBlack);
   caret_ = caret;
   showText();
 }

@@ -13,8 +13,6 @@ struct EditBoxStyle {
   Size size;
   /// Stretched to the size with its corners kept as they are.
   std::string_view background;
-  float fontSize = 30;
-  Color color = kBlack;
   std::string placeholder;
   Color placeholderColor;
   /// In characters, not bytes.

@@ -65,7 +65,7 @@ void GameSence1::addPowerSprite(const Game1PowerPoint& point) {
   if (point.motion == PointMotion::ToAndFro) {
     sprite->run(repeatForever(toAndFro(track.front(), track.back())));
   } else if (point.motion == PointMotion::ClosedPath) {
-    sprite->run(repeatForever(cardinalSpline(kSecondsPerLap, track, 0)));
+    sprite->run(repeatForever(cardinalSpline(kSecondsPerLap, track)));
   }
 }
 
