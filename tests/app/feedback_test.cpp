@@ -148,8 +148,7 @@ TEST_F(Feedback, AnAnswerMayComeAfterTheSceneHasGone) {
   write(server.url, "hello");
   commit();
   server.receive();
-  back();
-  settle();
+  goBack();
   takeEffects();
   server.answer(500);
   std::this_thread::sleep_for(200ms);

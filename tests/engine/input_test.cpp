@@ -72,8 +72,7 @@ TEST_F(Input, AChangeOfSceneStopsTheOldOneAndHoldsInputBack) {
   wait(0.5);
   up({1, 1});
   tap({2, 2});
-  back();
-  settle();
+  goBack();
   back();
   EXPECT_THAT(log, ElementsAre("old down0 1", "new runs", "new key"));
 }

@@ -24,6 +24,16 @@ Rect GameTest::boxOf(std::string_view picturePrefix) const {
   return found.front().box;
 }
 
+void GameTest::goThrough(std::string_view buttonPrefix) {
+  tapPicture(buttonPrefix);
+  settle();
+}
+
+void GameTest::goBack() {
+  back();
+  settle();
+}
+
 std::vector<std::string> GameTest::labels() const {
   std::vector<std::string> shown;
   for (const ShownNode& node : nodes()) {

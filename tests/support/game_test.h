@@ -30,7 +30,13 @@ class GameTest : public testing::Test, public Driver {
   bool shows(std::string_view picturePrefix) const { return !pictures(picturePrefix).empty(); }
   /// The box of the first such sprite. Without one the test ends.
   Rect boxOf(std::string_view picturePrefix) const;
-  void tapPicture(std::string_view picturePrefix) { tap(boxOf(picturePrefix).centre()); }
+  Vec2 placeOf(std::string_view picturePrefix) const { return boxOf(picturePrefix).centre(); }
+  void tapPicture(std::string_view picturePrefix) { tap(placeOf(picturePrefix)); }
+
+  // These also wait until the next scene has arrived.
+
+  void goThrough(std::string_view buttonPrefix);
+  void goBack();
 
   /// The shown labels' texts, in drawing order.
   std::vector<std::string> labels() const;

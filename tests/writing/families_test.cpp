@@ -19,8 +19,7 @@ using Letters = WritingTest;
 TEST_F(Digits, TenSavedDigitsMakeARecordThatShowsAndSaysThem) {
   open(GameSence10::createScene());
   tap(percent(50, 35));
-  tapPicture("game10_btn_write");
-  settle();
+  goThrough("game10_btn_write");
   EXPECT_THAT(takeEffects(), ElementsAre("game10_n7.mp3", "ef_btn.mp3", "game10_n0.mp3"));
 
   for (int digit = 0; digit < 9; ++digit) writePage(10);
@@ -44,18 +43,15 @@ TEST_F(Digits, TenSavedDigitsMakeARecordThatShowsAndSaysThem) {
 TEST_F(Digits, UnfinishedRecordsAreListedNewestFirstAndEachOpensItsOwnDigits) {
   open(GameSence10::createScene());
   for (const int digits : {2, 1}) {
-    tapPicture("game10_btn_write");
-    settle();
+    goThrough("game10_btn_write");
     for (int digit = 0; digit < digits; ++digit) writePage(10);
     goBack();
   }
-  tapPicture("game10_btn_record");
-  settle();
+  goThrough("game10_btn_record");
   const auto title = StartsWith(texts().get("write_record2") + "-> 2024-5-");
   EXPECT_THAT(labels(), ElementsAre(title, title));
 
-  tapPicture("game10record_listitem");
-  settle();
+  goThrough("game10record_listitem");
   EXPECT_THAT(pictures("game10_bh_"), SizeIs(1));
 }
 
@@ -65,8 +61,7 @@ TEST_F(Characters, ACardSpeaksTurnsRoundTheEndsAndLeadsBackToItsPlaceInTheList) 
   wait(1.1);
   EXPECT_EQ(music(), "game301_1.mp3");
 
-  tapPicture("tumblekin_btn_prev");
-  settle();
+  goThrough("tumblekin_btn_prev");
   EXPECT_THAT(labels(), testing::IsSupersetOf({"48", "xuě", "雨", "11"}));
   EXPECT_EQ(settings().getInt("itemId_game301"), 48);
   wait(20);
@@ -78,7 +73,7 @@ TEST_F(Characters, ACardSpeaksTurnsRoundTheEndsAndLeadsBackToItsPlaceInTheList) 
 
   open(GameSence301::createScene(17, false));
   goBack();
-  EXPECT_NEAR(boxOf("game301_17_pic").centre().x, kViewCentre.x, 1);
+  EXPECT_NEAR(placeOf("game301_17_pic").x, kViewCentre.x, 1);
 }
 
 TEST_F(Characters, TheStrokesAppearOneByOne) {
@@ -111,7 +106,7 @@ TEST_F(Characters, SavedPagesAreListedNewestFirstOnTheirFramesAndLeadBackToTheCa
 
   const Rect page = boxOf(dataFolder());
   const Vec2 padOnPage = page.origin() + page.size().percent(75, 40);
-  EXPECT_NEAR((padOnPage - boxOf("game301write_userbg").centre()).length(), 0, 0.1);
+  EXPECT_NEAR((padOnPage - placeOf("game301write_userbg")).length(), 0, 0.1);
 
   tapPicture("game301_9_anim1");
   EXPECT_EQ(music(), "game301_9.mp3");
@@ -151,9 +146,8 @@ TEST_F(Letters, TheLetterChosenLastIsWrittenListedAndRemembered) {
   tapPicture("game501_obj_7.png");
   tapPicture("game501_obj_9.png");
   EXPECT_THAT(takeEffects(), ElementsAre("game501_obj_7.mp3", "game501_obj_9.mp3"));
-  EXPECT_TRUE(boxOf("game501_gametable_mark").contains(boxOf("game501_obj_9.png").centre()));
-  tapPicture("game501_gametable_btn_write");
-  settle();
+  EXPECT_TRUE(boxOf("game501_gametable_mark").contains(placeOf("game501_obj_9.png")));
+  goThrough("game501_gametable_btn_write");
   writePage(501);
   ASSERT_EQ(scene(), "GameSence501Record");
 
@@ -162,7 +156,7 @@ TEST_F(Letters, TheLetterChosenLastIsWrittenListedAndRemembered) {
   EXPECT_THAT(takeEffects(), ElementsAre("game501_obj_9.mp3"));
 
   goBack();
-  EXPECT_NEAR(boxOf("game501_obj_9.png").centre().x, kViewCentre.x, 1);
+  EXPECT_NEAR(placeOf("game501_obj_9.png").x, kViewCentre.x, 1);
   goBack();
   EXPECT_EQ(scene(), "GateSence");
   EXPECT_EQ(settings().getInt("itemId_game501"), 9);

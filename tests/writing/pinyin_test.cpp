@@ -29,8 +29,7 @@ TEST_F(Pinyin, TheChooserAndTheTableLeadToALessonAndBack) {
   drag(percent(32, 40), percent(52, 40));
   EXPECT_THAT(takeEffects(), ElementsAre("ef_wrong.mp3"));
 
-  tapPicture("game404_gate2");
-  settle();
+  goThrough("game404_gate2");
   EXPECT_EQ(music(), "");
   EXPECT_THAT(pictures("game404_sm"), testing::SizeIs(23));
   tap(percent(14, 19));
@@ -94,8 +93,7 @@ TEST_F(Pinyin, PagesOfAllTypesShareOneListWhichLeadsBackToASilentLesson) {
   open(GameSence404Write::createScene(3, 2));
   writePage(404);
   open(GameSence404::createScene(1, 6, true));
-  tapPicture("game404_game_btn_write");
-  settle();
+  goThrough("game404_game_btn_write");
   writePage(404);
 
   ASSERT_EQ(scene(), "GameSence404Record");

@@ -86,8 +86,7 @@ TEST_F(Records, WithoutADatabaseTheDigitPadEndsAfterTenPagesAndStillLeadsBack) {
   EXPECT_EQ(pageFileCount(), 10);
 
   goBack();
-  tapPicture("game10_btn_record");
-  settle();
+  goThrough("game10_btn_record");
   EXPECT_EQ(scene(), "GameSence10Record");
   EXPECT_THAT(labels(), IsEmpty());
 }

@@ -28,11 +28,6 @@ class WritingTest : public GameTest {
     settle();
   }
 
-  void goBack() {
-    back();
-    settle();
-  }
-
   /// One column of a table, oldest row first.
   static std::vector<std::string> column(const std::string& table, const std::string& name) {
     std::vector<std::string> values;

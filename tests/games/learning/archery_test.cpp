@@ -74,8 +74,7 @@ TEST_F(Archery, AHitInTheMiddleOfATurnLeavesTheArrowInLineWithTheBow) {
 
 TEST_F(Archery, ReachingTheTargetOpensTheNextGate) {
   open(Game302GateSence::createScene(1, true));
-  tapPicture("game302_gate_open");
-  settle();
+  goThrough("game302_gate_open");
   EXPECT_EQ(music(), "");
   const auto shootUntilWon = [this] {
     if (const int kind = balloonAhead(); kind > 0 && kind < 10) tap(kViewCentre);
@@ -83,8 +82,7 @@ TEST_F(Archery, ReachingTheTargetOpensTheNextGate) {
   };
   ASSERT_TRUE(waitUntil(shootUntilWon, 200));
   EXPECT_EQ(settings().getInt("finishGateId_game302"), 1);
-  tapPicture("btn_start");
-  settle();
+  goThrough("btn_start");
   EXPECT_THAT(labels(), Contains("0 / 150"));
 }
 

@@ -94,8 +94,8 @@ TEST_F(ColourRunner, OnlyTheFirstButtonUnderATapIsJudged) {
 
 TEST_F(ColourRunner, TheBackgroundFollowsATapDuringItsSlide) {
   const int first = objectColour();
-  down(boxOf(picture(first, "_button")).centre(), 0);
-  down(boxOf(picture(3 - first, "_button")).centre(), 1);
+  down(placeOf(picture(first, "_button")), 0);
+  down(placeOf(picture(3 - first, "_button")), 1);
   wait(0.5);
   EXPECT_EQ(boxOf(picture(3 - first, "_bg")), kView);
   EXPECT_FALSE(shows(picture(first, "_bg")));

@@ -50,11 +50,9 @@ TEST_F(ConveyorQuiz, ExactlyTheTargetPassesAndOpensTheNextGate) {
   EXPECT_TRUE(shows("game408_start_game_1"));
 
   playGate(1, 14);
-  tapPicture("game408_btn_start");
-  settle();
+  goThrough("game408_btn_start");
   EXPECT_TRUE(shows("game408_start_game_2"));
-  back();
-  settle();
+  goBack();
   EXPECT_TRUE(shows("game408_gateicon_close_3"));
   tapPicture("game408_gateicon_2");
   EXPECT_EQ(scene(), "GameSence408");

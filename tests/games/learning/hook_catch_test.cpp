@@ -72,8 +72,7 @@ TEST_F(HookCatch, TheHookStopsWhereItIsWhenTheTimeIsUp) {
   wait(1);
   EXPECT_EQ(hook().position(), stoppedAt);
   EXPECT_THAT(takeEffects(), Not(Contains("ef_clock.mp3")));
-  tapPicture("btn_retry");
-  settle();
+  goThrough("btn_retry");
   EXPECT_THAT(labels(), Contains("0 / 15"));
   EXPECT_FALSE(shows("resultbg"));
 }

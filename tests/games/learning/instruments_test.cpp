@@ -16,8 +16,7 @@ TEST_F(Instruments, EachCardOpensItsInstrumentWhosePartsLieApartAndSound) {
   EXPECT_EQ(music(), "");
   int id = 0;
   for (const InstrumentStyle* style : {&kPiano, &kDrumKit, &kGuitar, &kXylophone}) {
-    tapPicture(concat("game305_gate", ++id));
-    settle();
+    goThrough(concat("game305_gate", ++id));
     EXPECT_EQ(scene(), style->sceneName);
     takeEffects();
 
@@ -28,8 +27,7 @@ TEST_F(Instruments, EachCardOpensItsInstrumentWhosePartsLieApartAndSound) {
       EXPECT_THAT(takeEffects(), ElementsAre(concat(style->soundPrefix, i + 1, ".mp3")));
       for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(parts[i].box.intersects(parts[j].box)) << parts[i];
     }
-    tapPicture("btn_fallback");
-    settle();
+    goThrough("btn_fallback");
   }
 }
 

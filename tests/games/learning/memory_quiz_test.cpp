@@ -37,8 +37,7 @@ TEST_F(PictureMemory, AGateIsPlayedFromTheGridAndShowsItsStarsThere) {
   settings().setInt("finishGateId_game304", 15);
   settings().setInt("game304_point", 20);
   open(Game304GateSence::createScene(2, true));
-  tapPicture("game304_gate_open");
-  settle();
+  goThrough("game304_gate_open");
   answer(16, 2);
   takeEffects();
 
@@ -49,10 +48,9 @@ TEST_F(PictureMemory, AGateIsPlayedFromTheGridAndShowsItsStarsThere) {
   EXPECT_TRUE(shows("game304_16.jpg"));
   EXPECT_EQ(settings().getInt("game304_point"), 22);
 
-  tapPicture("game304_resultbtn_back");
-  settle();
+  goThrough("game304_resultbtn_back");
   EXPECT_THAT(labels(), ElementsAre("16", "17"));
-  EXPECT_EQ(boxOf("game304_gate_open2").centre(), percent(20, 70));
+  EXPECT_EQ(placeOf("game304_gate_open2"), percent(20, 70));
 }
 
 TEST_F(PictureMemory, OnlyTheFirstCompletionIsSaved) {
@@ -75,11 +73,10 @@ TEST_F(PictureMemory, LeavingDuringTheReviewSavesNothing) {
 
 TEST_F(PictureMemory, TheLastGateHasNoNextButton) {
   play(44, 3);
-  tapPicture("game304_resultbtn_next");
-  settle();
+  goThrough("game304_resultbtn_next");
   answer(45, 3);
   wait(4.6);
-  EXPECT_EQ(boxOf("game304_resultbtn_back").centre().x, 600);
+  EXPECT_EQ(placeOf("game304_resultbtn_back").x, 600);
   EXPECT_FALSE(shows("game304_resultbtn_next"));
 }
 

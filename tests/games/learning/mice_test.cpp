@@ -29,7 +29,7 @@ TEST(MouseRaid, TheMiceThatGetInDecideOutcomeAndStars) {
 
 class Mice : public GameTest {
  protected:
-  float heroX() const { return boxOf("game407_hero").centre().x; }
+  float heroX() const { return placeOf("game407_hero").x; }
 
   /// Walks towards the first mouse, and drops the ball when it is beneath.
   void hunt() {
@@ -37,7 +37,7 @@ class Mice : public GameTest {
     if (mice.size() < 2) return;  // The first is the counter's icon.
     const float distance = mice[1].box.centre().x - heroX();
     if (std::abs(distance) < 15) return tap({400, 460});
-    const Vec2 arrow = boxOf(distance < 0 ? "game407_move_left" : "game407_move_right").centre();
+    const Vec2 arrow = placeOf(distance < 0 ? "game407_move_left" : "game407_move_right");
     down(arrow);
     up(arrow);
   }
@@ -53,13 +53,13 @@ class Mice : public GameTest {
 
 TEST_F(Mice, TheHeroWalksWhileAnArrowIsHeldAndCarriesTheBall) {
   open(GameSence407::createScene(1));
-  const Vec2 arrow = boxOf("game407_move_left").centre();
+  const Vec2 arrow = placeOf("game407_move_left");
   down(arrow);
   wait(0.975);
   up(arrow);
   wait(0.5);
   EXPECT_NEAR(heroX(), 154, 7);
-  EXPECT_FLOAT_EQ(boxOf("game407_buttle").centre().x, heroX());
+  EXPECT_FLOAT_EQ(placeOf("game407_buttle").x, heroX());
 
   tap(kViewCentre);
   tap(kViewCentre);
@@ -91,13 +91,11 @@ TEST_F(Mice, AWinRaisesTheStarsAndLeadsOn) {
   open(GameSence407::createScene(1));
   huntToTheEnd();
   EXPECT_TRUE(shows("game407_result_success_level3"));
-  tapPicture("game407_btn_start");
-  settle();
+  goThrough("game407_btn_start");
   EXPECT_THAT(labels(), ElementsAre(" x 25", " x 8"));
-  back();
-  settle();
+  goBack();
   EXPECT_THAT(labels(), ElementsAre("1", "2"));
-  EXPECT_EQ(boxOf("game407_gate_open_levlel3").centre(), percent(20, 58));
+  EXPECT_EQ(placeOf("game407_gate_open_levlel3"), percent(20, 58));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(PictureScenes, TheListOpensASilentSceneAndIsReturnedToAtThatScene) {
   tap(kBackButtonPlace);
   settle();
   EXPECT_EQ(music(), "bgmusic_game403_gate.mp3");
-  EXPECT_NEAR(boxOf("game403_gate_listbg_4").centre().x, 400, 1);
+  EXPECT_NEAR(placeOf("game403_gate_listbg_4").x, 400, 1);
 }
 
 }  // namespace

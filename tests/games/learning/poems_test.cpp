@@ -58,7 +58,7 @@ TEST_F(PoemQuiz, ACharacterDroppedOnAButtonReturnsToWhereItsDragBegan) {
   const Vec2 parked = percent(50, 90);
   drag(loose("霜"), parked);
   for (const char* button : {"btn_fallback2", "game401_btn_prev", "game401_btn_answer", "game401_btn_next"}) {
-    drag(parked, boxOf(button).centre());
+    drag(parked, placeOf(button));
     EXPECT_EQ(boxOfText("霜").centre(), parked) << button;
   }
 }
@@ -76,8 +76,7 @@ TEST_F(PoemQuiz, ASecondFingerLeavesTheDragAlone) {
 
 TEST_F(PoemQuiz, OnlyThePanelReactsAfterTheWinAndItsWayBackClicksOnce) {
   open(GameSence401::createScene(1, true));
-  tapPicture("game401_btn_prev");
-  settle();
+  goThrough("game401_btn_prev");
   solve(40);
   takeEffects();
   tap(kBackButtonPlace);
@@ -134,8 +133,7 @@ TEST_F(PoemRecitation, ATappedRowIsSpokenOnceAndEndsTheRecital) {
 TEST_F(PoemRecitation, BackOpensTheQuizAtThePoemThatWasTurnedTo) {
   open(GameSence401::createScene(1, true));
   for (const char* button : {"game401_btn_answer", "gamestudy_btn_prev", "gamestudy_btn_back"}) {
-    tapPicture(button);
-    settle();
+    goThrough(button);
   }
   EXPECT_EQ(scene(), "GameSence401");
   EXPECT_EQ(settings().getInt("itemId_game401"), 40);

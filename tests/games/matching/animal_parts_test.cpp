@@ -45,8 +45,7 @@ TEST_F(AnimalParts, OnlyTheFirstPlayIsTalkedThroughItsThreeStages) {
   tap(percent(80, 40));
   EXPECT_THAT(takeEffects(), ElementsAre("game511_25-cn.mp3", "game511_25-en.mp3"));
 
-  tapPicture("tumblekin_btn_next");
-  settle();
+  goThrough("tumblekin_btn_next");
   solve(1);
   EXPECT_THAT(takeEffects(), ElementsAre("ef_btn.mp3", "game511_clickobj.mp3", praise, "game511_1-cn.mp3",
                                          praise, "game511_1-en.mp3", praise));
@@ -63,8 +62,7 @@ TEST_F(AnimalParts, EveryAnimalCanBeFinished) {
 
 TEST_F(AnimalParts, TheWayBackCentresTheListOnTheAnimal) {
   open(GameSence511::createScene(7, false));
-  back();
-  settle();
+  goBack();
   ASSERT_EQ(scene(), "Game511GateSence");
   tap(percent(50, 40));
   EXPECT_EQ(scene(), "GameSence511");

@@ -26,10 +26,7 @@ class BombQuiz : public GameTest {
             settings().getInt("userMaxSocre_game516")};
   }
 
-  void press(std::string_view button) {
-    tapPicture(button);
-    settle();
-  }
+  void press(std::string_view button) { goThrough(button); }
 
   void continueRun() {
     open(Game516GateSence::createScene(1, true));

@@ -11,12 +11,6 @@ using testing::SizeIs;
 
 class DraggingTest : public GameTest {
  protected:
-  void TearDown() override {
-    GameUtil::isEffectOpen = true;
-    GameTest::TearDown();
-  }
-
-  Vec2 placeOf(std::string_view picture) const { return boxOf(picture).centre(); }
   /// Takes three frames.
   void carry(std::string_view picture, Vec2 to) {
     down(placeOf(picture));

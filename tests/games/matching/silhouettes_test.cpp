@@ -85,8 +85,7 @@ TEST_F(Silhouettes, EveryPictureOfEveryFamilyPlaysThroughAndTheLastLeadsToTheFir
       wait(3.6);
       EXPECT_EQ(takeEffects().back(), concat(family, style->hasCalls ? "_objcall_" : "_objcn_", id, ".mp3"));
       tapPicture(family + "_objen");
-      tapPicture(style->nextButton);
-      settle();
+      goThrough(style->nextButton);
     }
     EXPECT_TRUE(shows(family + "_obj_1.png"));
   }

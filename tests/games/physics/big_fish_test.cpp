@@ -148,7 +148,7 @@ class BigFish : public PhysicsTest {
 
 TEST_F(BigFish, TheHeroStartsInViewAndFollowsTheFingerUntilItIsLifted) {
   open(GameSence103::createScene(1));
-  EXPECT_LT((boxOf("game103_hero").centre() - kViewCentre).length(), 1);
+  EXPECT_LT((placeOf("game103_hero") - kViewCentre).length(), 1);
   const Vec2 start = sea().heroPosition();
   down({100, 240});
   wait(1);
@@ -156,7 +156,7 @@ TEST_F(BigFish, TheHeroStartsInViewAndFollowsTheFingerUntilItIsLifted) {
   wait(1);
   EXPECT_NEAR(sea().heroPosition().x, start.x - 100, 5);
   EXPECT_NEAR(sea().heroPosition().y, start.y, 1);
-  EXPECT_EQ(boxOf("btn_fallback").centre(), percent(93, 73));
+  EXPECT_EQ(placeOf("btn_fallback"), percent(93, 73));
 }
 
 TEST_F(BigFish, AHeroEatenWhileItBlinksStaysHidden) {

@@ -115,12 +115,10 @@ TEST_F(BouncingBall, AWinOpensTheNextGateWhichLeadsBackToItsOwnPage) {
   replay(101, 21);
   ASSERT_TRUE(awaitResult());
   EXPECT_EQ(settings().getInt("finishGateId_game101"), 21);
-  tapPicture("btn_start");
-  settle();
+  goThrough("btn_start");
   EXPECT_THAT(labels(), ElementsAre("22"));
 
-  back();
-  settle();
+  goBack();
   EXPECT_EQ(scene(), "Game101GateSence");
   EXPECT_THAT(labels(), ElementsAre("22"));
 }

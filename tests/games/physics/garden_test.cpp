@@ -16,7 +16,7 @@ class GardenWalk : public PhysicsTest {
   }
 
   void walk(std::string_view way, double seconds) {
-    const Vec2 button = boxOf(concat("game402_game_btn_", way)).centre();
+    const Vec2 button = placeOf(concat("game402_game_btn_", way));
     down(button);
     wait(seconds);
     up(button);
@@ -75,7 +75,7 @@ TEST_F(GardenWalk, TheEdgeStopsTheHeroAndOpensNothing) {
 
 TEST_F(GardenWalk, AFingerThatSlidesOffItsButtonStopsTheHero) {
   open(GameSence402::createScene(1));
-  down(boxOf("game402_game_btn_right").centre());
+  down(placeOf("game402_game_btn_right"));
   wait(1);
   move(kViewCentre);
   wait(1);
@@ -95,7 +95,7 @@ TEST_F(GardenWalk, TheNextVisitStartsBesideTheSamePlantWithoutItsPanel) {
 
 TEST_F(GardenWalk, AStoredPlaceOutsideTheGardenIsBroughtIn) {
   openAt({-500, 99999});
-  EXPECT_TRUE(kView.contains(boxOf("game402_heroanim").centre()));
+  EXPECT_TRUE(kView.contains(placeOf("game402_heroanim")));
 }
 
 }  // namespace

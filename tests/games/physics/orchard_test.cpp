@@ -79,11 +79,11 @@ TEST_F(OrchardScene, ACardSpeaksThenSendsItsFruitToASlotFromWhichItReopens) {
   tapPicture("game410_gateicon_1");
   EXPECT_THAT(takeEffects(), Contains("game410_tishi.mp3"));
   settle();
-  const Vec2 slot = boxOf("game410_djbg").centre();
+  const Vec2 slot = placeOf("game410_djbg");
   tap(slot);
   EXPECT_THAT(takeEffects(), ElementsAre("game410_wrong.mp3"));
 
-  down(boxOf("game410_gamebtn_right").centre(), 1);
+  down(placeOf("game410_gamebtn_right"), 1);
   ASSERT_TRUE(waitUntil([&] { return shows("game410_info_bg"); }, 10));
   EXPECT_THAT(takeEffects(), Contains("game410_obj1_1_info.mp3"));
   tapPicture("game410_obj1_1_cn");
@@ -102,7 +102,7 @@ TEST_F(OrchardScene, ACardSpeaksThenSendsItsFruitToASlotFromWhichItReopens) {
 
 TEST_F(OrchardScene, TheFirstPictureIsAlreadyScrolledToTheBoy) {
   open(GameSence410::createScene(3, false));
-  EXPECT_NEAR(boxOf("game410_boy").centre().x, 400, 1);
+  EXPECT_NEAR(placeOf("game410_boy").x, 400, 1);
   EXPECT_EQ(frame().position().y, 0);
   EXPECT_EQ(boxOf("game410_gamebg"), kView);
 }

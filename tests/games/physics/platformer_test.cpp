@@ -123,7 +123,7 @@ TEST_F(PlatformerScene, AWinStoresProgressAndLivesForTheNextGate) {
   EXPECT_EQ(settings().getInt("finishGateId_game104"), 1);
   EXPECT_EQ(settings().getInt("game104_lifeNum"), 5);
   EXPECT_EQ(frame().position(), (Vec2{800 - 8046, 0}));
-  EXPECT_EQ(boxOf("resultbg_success").centre().x, 400);
+  EXPECT_EQ(placeOf("resultbg_success").x, 400);
 
   const int ticks = world().ticks();
   wait(1);
@@ -136,7 +136,7 @@ TEST_F(PlatformerScene, AWinStoresProgressAndLivesForTheNextGate) {
 TEST_F(PlatformerScene, AFingerLiftedOffTheButtonsWalksOnToALossThatResetsTheLives) {
   settings().setInt("game104_lifeNum", 4);
   open(GameSence104::createScene(2));
-  down(boxOf("game104_gamebtn_right").centre());
+  down(placeOf("game104_gamebtn_right"));
   up(kViewCentre);
   ASSERT_TRUE(awaitResult());
   EXPECT_TRUE(shows("resultbg_fail"));
@@ -148,7 +148,7 @@ TEST_F(PlatformerScene, AFingerLiftedOffTheButtonsWalksOnToALossThatResetsTheLiv
 
 TEST_F(PlatformerScene, AHurtHeroShowsItAndSoundsIt) {
   open(GameSence104::createScene(4));
-  down(boxOf("game104_gamebtn_right").centre());
+  down(placeOf("game104_gamebtn_right"));
   ASSERT_TRUE(waitUntil([&] { return shows("game104_hero_hurt_left"); }, 10));
   EXPECT_TRUE(shows("game104_life_remove"));
   EXPECT_THAT(takeEffects(), Contains("ef_hurt.mp3"));

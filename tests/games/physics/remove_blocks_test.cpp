@@ -66,8 +66,7 @@ TEST_F(RemoveBlocks, TheRestartButtonBringsTheBlocksBack) {
   open(GameSence102::createScene(2));
   tapPicture("game102_delbox");
   EXPECT_EQ(pictures("game102_delbox").size(), 2u);
-  tapPicture("btn_retry");
-  settle();
+  goThrough("btn_retry");
   EXPECT_EQ(pictures("game102_delbox").size(), 3u);
 }
 

@@ -67,10 +67,9 @@ TEST_F(RunnerScene, CoursesOpenOneAfterAnother) {
 
   replay(406, 1);
   ASSERT_TRUE(awaitResult());
-  tapPicture("game406_btn_main");
-  settle();
+  goThrough("game406_btn_main");
   EXPECT_TRUE(shows("game406_gateicon_2"));
-  down(boxOf("btn_fallback").centre());
+  down(placeOf("btn_fallback"));
   EXPECT_EQ(scene(), "GateSence");
 }
 

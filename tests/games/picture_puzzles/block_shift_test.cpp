@@ -104,8 +104,7 @@ TEST_F(BlockShift, AnArrowPushesItsWholeLineRound) {
 
 TEST_F(BlockShift, AWinIsStoredAtOnceAndLeadsToTheNextLevel) {
   open(Game514GateSence::createScene(1, true));
-  tapPicture("game514_gate_open");
-  settle();
+  goThrough("game514_gate_open");
   for (const Push& step : solve(blockLevel(1))) {
     if (!isStored()) push(step);
   }
@@ -113,11 +112,9 @@ TEST_F(BlockShift, AWinIsStoredAtOnceAndLeadsToTheNextLevel) {
   EXPECT_EQ(settings().getInt("finishGateId_game514"), 1);
 
   wait(1);
-  tapPicture("btn_start");
-  settle();
+  goThrough("btn_start");
   EXPECT_THAT(labels(), ElementsAre("2"));
-  back();
-  settle();
+  goBack();
   EXPECT_EQ(pictures("game514_gate_open").size(), 2u);
 }
 

@@ -25,10 +25,9 @@ TEST_F(JigsawGallery, PagesWrapRoundAndAreStoredWhileTheMusicGoesOn) {
   swipe(21);
   EXPECT_TRUE(shows("game510_obj_80.jpg"));
   EXPECT_EQ(settings().getInt("pageNo_game510"), 10);
-  EXPECT_EQ(boxOf("ball_selected2").centre(), percent(68, 10));
+  EXPECT_EQ(placeOf("ball_selected2"), percent(68, 10));
 
-  tapPicture("tumblekin_btn_next");
-  settle();
+  goThrough("tumblekin_btn_next");
   EXPECT_TRUE(shows("game510_obj_1.jpg"));
   EXPECT_EQ(music(), "bgmusic_menu.mp3");
 
@@ -54,8 +53,7 @@ TEST_F(JigsawGallery, TheDialogBlocksThePageAndOpensThePictureLastTapped) {
   tapPicture("game510_gate_btn4");
   EXPECT_FALSE(shows("game510_gate_dialogbg")) << "the picture under the button must not reopen it";
   tapPicture("game510_obj_24.jpg");
-  tapPicture("game510_gate_btn3");
-  settle();
+  goThrough("game510_gate_btn3");
   EXPECT_EQ(scene(), "GameSence510");
   EXPECT_EQ(pictures("game510_obj_24.jpg").size(), 16u);
 }
@@ -76,8 +74,7 @@ TEST_F(JigsawGallery, TheShapedPicturesDoNotWrapAndOpenAtOnce) {
 
   swipe(-50);
   EXPECT_FALSE(shows("game201_btn_next"));
-  tapPicture("game201_obj6.png");
-  settle();
+  goThrough("game201_obj6.png");
   EXPECT_EQ(pictures("game201_objmove_6_").size(), 4u);
 }
 

@@ -75,17 +75,15 @@ TEST_F(JigsawPlay, TheFramedPictureFinishesOnceAndThenOffersItsNeighbours) {
   wait(10);
   EXPECT_THAT(takeEffects(), ElementsAre("game510_finish.mp3", "game510_nizhenbang.mp3"));
   EXPECT_EQ(pictures("game510_obj_80.jpg").size(), 1u);
-  EXPECT_NEAR(boxOf("game510_obj_80.jpg").centre().x, 400, 0.01);
+  EXPECT_NEAR(placeOf("game510_obj_80.jpg").x, 400, 0.01);
 
-  tapPicture("tumblekin_btn_next");
-  settle();
+  goThrough("tumblekin_btn_next");
   EXPECT_EQ(pictures("game510_obj_1.jpg").size(), 16u);
 }
 
 TEST_F(JigsawPlay, TheCardsCanBeLeafedThroughAtAnyTimeAndLeadBackToTheirPage) {
   open(GameSence405::createScene(1, 9, true));
-  tapPicture("game405_game_btn_prev");
-  settle();
+  goThrough("game405_game_btn_prev");
   pieces_ = inPictureOrder(pictures("game405_obj_48.png"));
   guide_ = boxOf("game405_objbg_48.png");
   ASSERT_EQ(pieces_.size(), 9u);
@@ -104,11 +102,11 @@ TEST_F(JigsawPlay, EveryShapedPictureIsFinishedByLayingItsPiecesOnTheirOutlines)
     open(GameSence201::createScene(id, 4, true));
     for (int piece = 1; piece <= 4; ++piece) {
       const std::string name = concat(id, "_", piece);
-      drag(boxOf("game201_objmove_" + name).centre(), boxOf("game201_objbg_" + name).centre());
+      drag(placeOf("game201_objmove_" + name), placeOf("game201_objbg_" + name));
     }
     wait(4);
     EXPECT_FALSE(shows("game201_objmove_"));
-    EXPECT_NEAR(boxOf(concat("game201_obj", id, ".png")).centre().x, 400, 0.01);
+    EXPECT_NEAR(placeOf(concat("game201_obj", id, ".png")).x, 400, 0.01);
   }
 }
 

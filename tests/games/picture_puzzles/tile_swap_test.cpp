@@ -75,8 +75,7 @@ TEST_F(TileSwap, AWinIsStoredAtOnceAndLeadsToTheNextGate) {
 
   wait(1);
   EXPECT_EQ(nodes().back().picture, "game513_3.jpg") << "the whole picture lies above the shade";
-  tapPicture("game513_game_result_next");
-  settle();
+  goThrough("game513_game_result_next");
   EXPECT_TRUE(shows("game513_4.jpg"));
 }
 

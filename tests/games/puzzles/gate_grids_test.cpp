@@ -41,7 +41,7 @@ TEST_F(GateGrids, SwipesTurnThePageWithoutTouchingTheMusic) {
   swipe(-21);
   EXPECT_THAT(takeEffects(), ElementsAre("ef_wrong.mp3", "ef_btn.mp3", "ef_wrong.mp3"));
   EXPECT_THAT(labels(), ElementsAre("13"));
-  EXPECT_EQ(boxOf("ball_selected").centre(), percent(53, 10));
+  EXPECT_EQ(placeOf("ball_selected"), percent(53, 10));
   EXPECT_EQ(music(), "");
 }
 
@@ -67,8 +67,7 @@ TEST_F(GateGrids, ClampNonsense) {
 TEST_F(GateGrids, AreReachedFromTheCatalogueAndLeadBackToIt) {
   for (const auto& [row, family] : {std::pair{5, 4}, {7, 3}, {11, 1}}) {
     open(GateSence::createScene(row, true));
-    tapPicture(concat("gate", row, ".png"));
-    settle();
+    goThrough(concat("gate", row, ".png"));
     EXPECT_EQ(scene(), concat("Game", family, "GateSence"));
     tapPicture("btn_fallback");
     EXPECT_EQ(scene(), "GateSence");

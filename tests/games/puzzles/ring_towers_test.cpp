@@ -17,7 +17,7 @@ class RingTowerPlay : public GameTest {
     moveStack(rings - 1, spare, to, from);
   }
   void solve(int gate) { moveStack(gate + 1, kLeft, kRight, kMiddle); }
-  Vec2 ringPlace(int ring) const { return boxOf(concat("game3_ring_", ring)).centre(); }
+  Vec2 ringPlace(int ring) const { return placeOf(concat("game3_ring_", ring)); }
   float barPercentage() const {
     return dynamic_cast<const ProgressBar&>(*pictures("progess.png").at(0).node).percentage();
   }
@@ -32,8 +32,7 @@ TEST_F(RingTowerPlay, EveryGateIsWonAndLeadsToTheNext) {
     ASSERT_EQ(settings().getInt("finishGateId_game3"), gate);
     if (gate == kRingTowerGates) break;
     ASSERT_TRUE(shows("resultbg_success"));
-    tapPicture("btn_start");
-    settle();
+    goThrough("btn_start");
   }
   EXPECT_TRUE(shows("resultbg_finish"));
   EXPECT_FALSE(shows("btn_start"));

@@ -130,8 +130,7 @@ TEST_F(Challenges, OnceDecidedOnlyPlayAgainAndBackAnswer) {
   EXPECT_THAT(takeEffects(), ElementsAre("game582_gamefail.mp3"));
   EXPECT_EQ(pictures("resultbg").size(), 1u);
 
-  tapPicture("game582_playagain");
-  settle();
+  goThrough("game582_playagain");
   EXPECT_EQ(scene(), "GameSence582_2");
   EXPECT_FALSE(failed());
   EXPECT_THAT(takeEffects(), ElementsAre("ef_btn.mp3", "game582_ask2.mp3"));

@@ -26,7 +26,7 @@ TEST_F(QuickplayHubs, TheNumberHubOpensTheGameUnderTheEndOfEvenASwipe) {
   for (const char* suffix : {"", "_2", "_3_gate", "_4_1", "_5", "_6"}) {
     open(Game580GateSence::createScene(1, true));
     EXPECT_FALSE(shows("tumblekin_btn"));
-    drag(percent(5, 95), boxOf(concat("game580_button", ++button)).centre());
+    drag(percent(5, 95), placeOf(concat("game580_button", ++button)));
     EXPECT_EQ(scene(), concat("GameSence580", suffix));
     EXPECT_EQ(music(), "");
   }
@@ -42,8 +42,7 @@ TEST_F(QuickplayHubs, TheChallengeHubPagesInARingAndOpensEveryChallenge) {
     tap(boxOfText(std::to_string(number)).centre());
     settle();
     EXPECT_EQ(scene(), number == 1 ? "GameSence582" : concat("GameSence582_", number));
-    back();
-    settle();
+    goBack();
   }
   tapPicture("tumblekin_btn_next");
   EXPECT_EQ(settings().getInt("pageNo_game582"), 1);

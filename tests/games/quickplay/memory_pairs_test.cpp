@@ -47,8 +47,7 @@ TEST_F(MemoryPairs, TheFirstLevelIsPlayedFromTheListAndAgain) {
   wait(1);
   EXPECT_TRUE(shows("resultbg_success"));
 
-  tapPicture("btn_retry");
-  settle();
+  goThrough("btn_retry");
   EXPECT_EQ(pictures("game583_1_closed").size(), 4u);
 }
 
@@ -56,7 +55,7 @@ TEST_F(MemoryPairs, TwoPressesOfNextReachTheLastLevelAndNoFurther) {
   open(GameSence583::createScene(14, false));
   clearTheTable();
   wait(1);
-  const Vec2 next = boxOf("btn_start").centre();
+  const Vec2 next = placeOf("btn_start");
   tap(next);
   tap(next);
   settle();
@@ -67,8 +66,7 @@ TEST_F(MemoryPairs, TwoPressesOfNextReachTheLastLevelAndNoFurther) {
   wait(1);
   EXPECT_TRUE(shows("resultbg_finish"));
   EXPECT_FALSE(shows("btn_start"));
-  tapPicture("btn_main");
-  settle();
+  goThrough("btn_main");
   EXPECT_TRUE(kView.contains(boxOfText("难度15").centre()));
 }
 

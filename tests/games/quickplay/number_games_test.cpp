@@ -107,8 +107,8 @@ TEST_F(NumberGames, ASumBuildsItselfUpAndComesToRest) {
   wait(0.2);
   EXPECT_FALSE(waitUntil([&] { return balloonCount() != 6; }, 2));
   EXPECT_THAT(labels(), ElementsAre("2", "+", "4", "=", "6"));
-  EXPECT_EQ(boxOf("game580_ballon1").centre(), percent(40, 60));
-  EXPECT_EQ(boxOf("game580_ballon3").centre(), percent(40, 40));
+  EXPECT_EQ(placeOf("game580_ballon1"), percent(40, 60));
+  EXPECT_EQ(placeOf("game580_ballon3"), percent(40, 40));
 }
 
 TEST_F(NumberGames, TheSumsFormARingAndTheListReopensAtTheLastOne) {
@@ -116,12 +116,10 @@ TEST_F(NumberGames, TheSumsFormARingAndTheListReopensAtTheLastOne) {
   tap(boxOfText("1 + 1").centre());
   settle();
   for (const auto& [button, sum] : {std::pair{"prev", 45}, {"next", 1}, {"prev", 45}}) {
-    tapPicture(concat("tumblekin_btn_", button));
-    settle();
+    goThrough(concat("tumblekin_btn_", button));
     EXPECT_EQ(settings().getInt("game580_3_itemNo"), sum);
   }
-  back();
-  settle();
+  goBack();
   EXPECT_EQ(scene(), "GameSence580_3_gate");
   EXPECT_TRUE(kView.contains(boxOfText("9 + 9").centre()));
   back();

@@ -41,16 +41,13 @@ TEST_F(PictureCards, APageThatIsTurnedAwayKeepsItsOwnCard) {
 
 TEST_F(PictureCards, TheListOpensACardAndReopensAtTheLastOneShown) {
   open(Game581GateSence::createScene(1));
-  tapPicture("game581_1_name");
-  settle();
+  goThrough("game581_1_name");
   EXPECT_EQ(music(), "");
-  tapPicture("tumblekin_btn_prev");
-  settle();
+  goThrough("tumblekin_btn_prev");
   EXPECT_EQ(settings().getInt("itemId_game581"), 55);
-  back();
-  settle();
+  goBack();
   EXPECT_EQ(scene(), "Game581GateSence");
-  EXPECT_TRUE(kView.contains(boxOf("game581_55_name").centre()));
+  EXPECT_TRUE(kView.contains(placeOf("game581_55_name")));
 }
 
 }  // namespace
