@@ -84,9 +84,9 @@ function addPlayFrame(assets) {
   assets.picture('game_life.png', counterPlate(heart(38), 170, 58));
   // Blue glass: fish show through it, and unlike white glass it does not turn grey over a night sky. The
   // puzzles place it 8 pixels left of the middle.
-  const glass = rect(768, 82, ['#6fd6ff', '#2f9bff'], { radius: 36, opacity: 0.6 });
-  const rim = rect(768, 82, null, { radius: 36, stroke: 'white', strokeWidth: 4 });
-  assets.picture('game_top.png', canvas(784, 82, glass.with(rim).from(16, 0)));
+  const glass = rect(768, 78, ['#6fd6ff', '#2f9bff'], { radius: 36, opacity: 0.6 });
+  const rim = rect(768, 78, null, { radius: 36, stroke: 'white', strokeWidth: 4 });
+  assets.picture('game_top.png', canvas(784, 78, glass.with(rim).from(16, 0)));
 
   // The bar is placed two pixels above the middle of its track's picture.
   const track = rect(480, 32, ['navy', '#46589f'], { radius: 16, stroke: 'white' });
