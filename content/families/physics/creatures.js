@@ -80,7 +80,11 @@ function snail(t) {
   const neck = 20 - reach;
   return [
     line(`M${neck - 4} 48l-4 -16M${neck + 6} 48l4 -16`, INK, 4),
-    path(`M${neck - 13} 56C${neck - 13} 38 ${neck + 15} 38 ${neck + 15} 58V70H80L${95 + reach} 90H24Q${neck - 13} 88 ${neck - 13} 56Z`, shaded('yellow'), PEN), // prettier-ignore
+    path(
+      `M${neck - 13} 56C${neck - 13} 38 ${neck + 15} 38 ${neck + 15} 58V70H80L${95 + reach} 90H24Q${neck - 13} 88 ${neck - 13} 56Z`,
+      shaded('yellow'),
+      PEN,
+    ),
     circle(62, shaded('pink'), PEN).at(62, 48 + reach / 3),
     line('M62 50a5 5 0 1 1 6 -8a12 12 0 1 1 -20 -2a19 19 0 0 1 34 2', tone('pink').dark, 4).moved(
       0,
@@ -108,7 +112,11 @@ function jelly(t) {
   const body = canvas(
     100,
     90,
-    path('M8 74C4 34 30 22 44 16Q52 12 54 4Q66 12 66 20C86 30 96 50 92 74Q90 89 50 89Q10 89 8 74Z', shaded('pink'), PEN), // prettier-ignore
+    path(
+      'M8 74C4 34 30 22 44 16Q52 12 54 4Q66 12 66 20C86 30 96 50 92 74Q90 89 50 89Q10 89 8 74Z',
+      shaded('pink'),
+      PEN,
+    ),
     ellipse(16, 9, 'white', { opacity: 0.7 }).rotate(45).at(74, 40),
     scowl(40, 52),
     path('M30 69q11 12 22 0z', '#8d1f4f'),

@@ -30,7 +30,10 @@ export const FRUIT = {
   plum: () => stoneFruit('#c04a8c', '#5e1a5c', '#48124a', 44),
   apricot: () => stoneFruit('#ffd65c', '#ff9628', '#e87a14', 49),
   persimmon: () => [
-    path('M64 32C104 22 124 50 120 78C116 106 92 114 64 114C36 114 12 106 8 78C4 50 24 22 64 32Z', ripe('#ffab3d', '#f4600c')), // prettier-ignore
+    path(
+      'M64 32C104 22 124 50 120 78C116 106 92 114 64 114C36 114 12 106 8 78C4 50 24 22 64 32Z',
+      ripe('#ffab3d', '#f4600c'),
+    ),
     rimmed('M64 28L92 22L84 36L98 52L70 46L58 60L50 44L28 42L44 32L42 20Z', '#5f8a2b', '#4a6f1e', 4),
     line('M64 36L68 16', STALK, 7),
     gleam('M22 76Q22 62 30 54', 5),
@@ -54,7 +57,13 @@ export const FRUIT = {
   'dragon-fruit': () => [
     rimmed('M26 44L18 18L36 28L42 4L54 26L70 12L68 40ZM14 66L2 52L20 54ZM18 98L4 88L16 80Z', '#9ccc3c'),
     oval(47, 72, 37, 48, ripe('#ff6fae', '#e01a72')),
-    [[30, 62], [50, 48], [32, 94]].map(([x, y]) => path(`M${x - 8} ${y + 8}L${x - 3} ${y - 14}L${x + 9} ${y + 6}Z`, ['#b5e04a', '#f0408e'])), // prettier-ignore
+    [
+      [30, 62],
+      [50, 48],
+      [32, 94],
+    ].map(([x, y]) =>
+      path(`M${x - 8} ${y + 8}L${x - 3} ${y - 14}L${x + 9} ${y + 6}Z`, ['#b5e04a', '#f0408e']),
+    ),
     oval(88, 84, 37, 41, '#d81b70'),
     oval(88, 84, 31, 35, '#fffaf5'),
     scattered(40, 88, 84, 29, (x, y) => oval(x, y, 1.2, 1.8, INK)),
@@ -109,7 +118,10 @@ export const FRUIT = {
     haw(94, 90),
   ],
   pomelo: () => [
-    path('M54 12C72 12 74 28 88 44C114 76 94 116 54 116C14 116 -6 76 20 44C34 28 36 12 54 12Z', ripe('#fbf07a', '#d6cb34')), // prettier-ignore
+    path(
+      'M54 12C72 12 74 28 88 44C114 76 94 116 54 116C14 116 -6 76 20 44C34 28 36 12 54 12Z',
+      ripe('#fbf07a', '#d6cb34'),
+    ),
     scattered(26, 52, 72, 38, (x, y) => dot(x, y, 1, '#b5a824')),
     leaf(54, 13, -14),
     path('M54 90H126A36 34 0 0 1 54 90Z', '#d6cb34'),

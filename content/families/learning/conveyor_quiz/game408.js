@@ -104,7 +104,8 @@ function gateGridBackground() {
 function belt(frame) {
   const spacing = 40;
   const shift = (frame * spacing) / BELT_FRAMES;
-  const slat = (i) => polygon([[10, 0], [18, 0], [8, 24], [18, 48], [10, 48], [0, 24]], '#aab6c9').moved(i * spacing - shift, 6); // prettier-ignore
+  const chevron = [[10, 0], [18, 0], [8, 24], [18, 48], [10, 48], [0, 24]]; // prettier-ignore
+  const slat = (i) => polygon(chevron, '#aab6c9').moved(i * spacing - shift, 6);
   const rivet = (i) => circle(4, '#b9740a').at(20 + i * spacing, 56);
   return canvas(
     VIEW.width,
@@ -165,7 +166,9 @@ function addGateGrid(assets) {
   for (const gate of range(1, GATES)) {
     const toy = icon(GATE_TOYS[gate - 1], 52);
     assets.picture(`game408_gateicon_${gate}.png`, gatePlate(gate, cycle(BRIGHT, gate - 1), toy));
-    assets.picture(`game408_gateicon_close_${gate}.png`, gatePlate(gate, 'grey', icon('locked', 44)));
+    // The first gate is never locked.
+    if (gate > 1)
+      assets.picture(`game408_gateicon_close_${gate}.png`, gatePlate(gate, 'grey', icon('locked', 44)));
   }
   for (const direction of ['up', 'down', 'right']) {
     assets.picture(`game408_direction_${direction}.png`, symbol(direction, 52, 'orange').outline(4));

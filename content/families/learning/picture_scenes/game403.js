@@ -35,7 +35,8 @@ function picnicBlanket() {
   const near = (i) => -250 + i * 100;
   const stripe = { opacity: 0.22 };
   const cloth = polygon([[10, 176], [790, 176], [1050, 480], [-250, 480]], '#fffaf0'); // prettier-ignore
-  const lengthwise = (i) => polygon([[far(i), 176], [far(i + 1), 176], [near(i + 1), 480], [near(i), 480]], 'blue', stripe); // prettier-ignore
+  const corners = (i) => [[far(i), 176], [far(i + 1), 176], [near(i + 1), 480], [near(i), 480]]; // prettier-ignore
+  const lengthwise = (i) => polygon(corners(i), 'blue', stripe);
   const crosswise = (i) => rect(800, 20 + i * 8, 'blue', stripe).from(0, 176 + i * (44 + i * 7));
   const checks = canvas(
     800,

@@ -73,7 +73,9 @@ function peaks(width, height, fill, seed) {
   const step = height * 0.8;
   const peak = (i) => {
     const [x, top, half] = [i * step + between(-0.3, 0) * step, between(0, 0.55) * height, step * 0.95];
-    return `M${x - half} ${height}C${x - half * 0.4} ${height * 0.8} ${x - half * 0.45} ${top} ${x} ${top}S${x + half * 0.4} ${height * 0.8} ${x + half} ${height}Z`;
+    const rise = `C${x - half * 0.4} ${height * 0.8} ${x - half * 0.45} ${top} ${x} ${top}`;
+    const fall = `S${x + half * 0.4} ${height * 0.8} ${x + half} ${height}`;
+    return `M${x - half} ${height}${rise}${fall}Z`;
   };
   const outline = range(0, Math.ceil(width / step)).map(peak);
   return canvas(width, height, path(outline.join(''), fill)).rounded(0);

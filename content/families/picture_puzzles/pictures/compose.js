@@ -7,7 +7,8 @@ import { drawThing } from './cast.js';
 import { barestTwin } from './likeness.js';
 import { NIGHT_AIR, SETTINGS } from './settings.js';
 
-// Places are [x, y, size] in fractions of the picture, the size of its height (or less, in a narrow one). What stands has its feet at y.
+// Places are [x, y, size] in fractions of the picture, the size of its height (or less, in a narrow one).
+// What stands has its feet at y.
 // prettier-ignore
 const SQUARE_LAYOUTS = [
   {

@@ -152,7 +152,8 @@ function woods(sheet, grass, leaves, air) {
     ]),
     line(`M${x - 6} 110q6 60 0 110M${x + 8} 250q-2 50 8 90`, '#68401d', 3, { opacity: 0.4 }),
   ];
-  const beam = (x) => polygon([[x, 0], [x + 50, 0], [x - 40, 400], [x - 150, 400]], fade('#fffbd0', 0.32)); // prettier-ignore
+  const shaft = (x) => [[x, 0], [x + 50, 0], [x - 40, 400], [x - 150, 400]]; // prettier-ignore
+  const beam = (x) => polygon(shaft(x), fade('#fffbd0', 0.32));
   const canopy = (drop, shade) =>
     sheet.every(62, (x) => {
       const sag = 56 * (2 * (x / sheet.width) - 1) ** 2;

@@ -22,7 +22,8 @@ export const sea = {
     const { between, pick } = sheet.random;
     const water = sheet.chooseColour(['#27a9e0', '#1fb3d6', '#2f9be8']);
     const deep = mix(water, '#123f9c', 0.55);
-    const beam = (x) => polygon([[x, 0], [x + between(30, 70), 0], [x + 190, 420], [x + 70, 420]], fade('white', 0.22)); // prettier-ignore
+    const shaft = (x) => [[x, 0], [x + between(30, 70), 0], [x + 190, 420], [x + 70, 420]]; // prettier-ignore
+    const beam = (x) => polygon(shaft(x), fade('white', 0.22));
     const fish = canvas(34, 16, path('M0 8Q12 -5 25 6L34 1V15L25 10Q12 21 0 8Z', deep, { opacity: 0.3 }));
     const shoal = (x) =>
       canvas(110, 60, fish.at(17, 30), fish.at(56, 10), fish.at(60, 48), fish.at(93, 28)).at(

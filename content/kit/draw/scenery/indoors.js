@@ -163,7 +163,8 @@ export const stage = {
         0,
       );
     const middle = sheet.width / 2;
-    const spotlight = (x) => polygon([[x - 14, 0], [x + 14, 0], [middle + 190, 420], [middle - 190, 420]], fade('#fff6c4', 0.3, 0.03)); // prettier-ignore
+    const cone = (x) => [[x - 14, 0], [x + 14, 0], [middle + 190, 420], [middle - 190, 420]]; // prettier-ignore
+    const spotlight = (x) => polygon(cone(x), fade('#fff6c4', 0.3, 0.03));
     const size = [130 * Math.min(1, sheet.width / 800), sheet.depth(0.3)];
     return [
       sheet.band(0, sheet.depth(0.2), ['#231a5c', '#54399c']),
