@@ -40,6 +40,7 @@ function consonantSeconds(sound) {
   if (/^[sxcq]/.test(sound)) return 0.1;
   if (/^[ptkfh]/.test(sound)) return 0.075;
   if (/^[zj]/.test(sound)) return 0.055;
+  if (/^[lr]/.test(sound)) return 0.045;
   return /^[bdg]/.test(sound) ? 0.025 : 0.01;
 }
 
@@ -65,6 +66,7 @@ function speakPhrase({ syllables, punctuation }, previousPhrase) {
       ...recordingsOf(sound),
       lead: afterPause ? pauseSeconds(previousPhrase.punctuation) : leadSeconds(sound, syllables[index - 1]),
       consonant: consonantSeconds(sound),
+      breathy: /^[ptkfhcqsx]/.test(sound),
       voiced: seconds,
       hertz: levels.map((level) => Math.round(toHertz(level))),
       gain,

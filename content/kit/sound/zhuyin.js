@@ -27,6 +27,10 @@ const CARRIERS = { ei: 'hei', ong: 'hong' };
 // Most recordings have too faint an f, or begin after it, and would be heard with a b. They borrow this one's.
 const CLEAREST_F = 'fu';
 
+// A few recordings lack their consonant, or break off before the end of their final.
+const BORROWED_CONSONANTS = { kuai: 'kua' };
+const BORROWED_VOICES = { kao: 'hao', shun: 'chun', zui: 'cui' };
+
 /** Undoes pinyin's spelling rules: y and w for i, u and ü, and ü without its dots after j, q and x. */
 function respell(sound) {
   return sound
@@ -55,8 +59,9 @@ function fileOf(sound) {
 
 /** The recordings that a toneless syllable or final is made from, as `{consonantFile, voiceFile}`. */
 export function recordingsOf(sound) {
+  const consonant = sound.startsWith('f') ? CLEAREST_F : (BORROWED_CONSONANTS[sound] ?? sound);
   return {
-    consonantFile: CARRIERS[sound] ? null : fileOf(sound.startsWith('f') ? CLEAREST_F : sound),
-    voiceFile: fileOf(CARRIERS[sound] ?? sound),
+    consonantFile: CARRIERS[sound] ? null : fileOf(consonant),
+    voiceFile: fileOf(CARRIERS[sound] ?? BORROWED_VOICES[sound] ?? sound),
   };
 }

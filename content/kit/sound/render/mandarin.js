@@ -6,8 +6,9 @@ import { loadSyllables } from './syllables.js';
 
 // How much of a recording's own rise and fall in loudness is evened out; they all die away early.
 const EVENNESS = 0.45;
-// Against its vowel; a louder hiss is harsh.
+// Against its vowel: a louder hiss is harsh, and with a fainter breath p, t and k are heard as b, d and g.
 const LOUDEST_CONSONANT = 0.4;
+const FAINTEST_BREATH = 0.15;
 const OVERLAP = toSamples(0.008);
 
 /** One period either side of a pulse, under a Hann window. */
@@ -52,7 +53,9 @@ function renderSyllable(spoken, recordings) {
   const noise = spoken.consonantFile
     ? reshapeConsonant(recordings.get(spoken.consonantFile), toSamples(spoken.consonant))
     : new Float32Array(0);
-  const consonant = scaled(noise, Math.min(1, (LOUDEST_CONSONANT * rmsOf(voice)) / rmsOf(noise)));
+  const recorded = rmsOf(noise) / rmsOf(voice);
+  const wanted = Math.min(Math.max(recorded, spoken.breathy ? FAINTEST_BREATH : 0), LOUDEST_CONSONANT);
+  const consonant = recorded > 0 ? scaled(noise, wanted / recorded) : noise;
   const whole = new Float32Array(consonant.length + voice.length);
   const release = spoken.voiced * (spoken.endsPhrase ? 0.22 : 0.1);
   mixInto(whole, faded(consonant, 0.003, 0.002), 0);

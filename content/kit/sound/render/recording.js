@@ -18,7 +18,16 @@ function excerpt(samples, seconds) {
   return faded(samples.subarray(toSamples(start * STEP_SECONDS), toSamples(end * STEP_SECONDS)), 0.02, 0.2);
 }
 
+/** Without the background noise before the first call and after the last. */
+function withoutQuietEnds(samples) {
+  const levels = envelopeOf(samples, STEP_SECONDS);
+  const quiet = Math.max(...levels) / 25;
+  const start = levels.findIndex((level) => level > quiet);
+  const end = levels.findLastIndex((level) => level > quiet) + 1;
+  return faded(samples.subarray(toSamples(start * STEP_SECONDS), toSamples(end * STEP_SECONDS)), 0.002, 0.03);
+}
+
 export async function renderRecording({ file, maxSeconds }) {
   const samples = trimmed(await decode(file, 'highpass 60'));
-  return samples.length > toSamples(maxSeconds) ? excerpt(samples, maxSeconds) : samples;
+  return withoutQuietEnds(samples.length > toSamples(maxSeconds) ? excerpt(samples, maxSeconds) : samples);
 }

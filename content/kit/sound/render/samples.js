@@ -4,6 +4,8 @@ export const RATE = 44100;
 
 // MP3 coding overshoots a little, so peaks stay well under full scale.
 const HIGHEST_PEAK = 0.75;
+// How far single peaks may be turned down so that the rest of a sound can reach its loudness.
+const DEEPEST_DIP = 0.5;
 
 export const toSamples = (seconds) => Math.round(seconds * RATE);
 export const silence = (seconds) => new Float32Array(toSamples(seconds));
@@ -70,8 +72,19 @@ export function loudnessOf(samples) {
   return 20 * Math.log10(rmsOf(levels.filter((level) => level >= gate)));
 }
 
+/** Smoothly turned down wherever it would pass the highest peak. */
+function limited(samples) {
+  const step = toSamples(0.01);
+  const steps = Math.ceil(samples.length / step);
+  const gains = Array.from({ length: steps + 1 }, (_, index) => {
+    const around = samples.subarray(Math.max(index - 1, 0) * step, (index + 1) * step);
+    return Math.min(1, HIGHEST_PEAK / peakOf(around));
+  });
+  return samples.map((sample, i) => sample * along(gains, i / (steps * step)));
+}
+
 /** At the given loudness, or as near to it as its peaks allow. */
 export function levelled(samples, loudness) {
   const wanted = 10 ** ((loudness - loudnessOf(samples)) / 20);
-  return scaled(samples, Math.min(wanted, HIGHEST_PEAK / peakOf(samples)));
+  return limited(scaled(samples, Math.min(wanted, HIGHEST_PEAK / DEEPEST_DIP / peakOf(samples))));
 }
