@@ -19,13 +19,16 @@ import * as town from './topics/town.js';
 const TOPICS = { ...animals, ...food, ...town, ...people, ...home, ...play, ...nature, ...basics };
 const OWN_DRAWINGS = { ...ANIMALS, ...THINGS, ...BASICS, ...FRUIT };
 
-/** Other spellings for the words that the English voice misreads. */
+/** Other spellings for the words that the English voice misreads, or says with a click. */
 const SPOKEN_AS = {
   bow: 'beau',
+  lychee: 'leechee',
+  pomegranate: 'pomma granite',
   schoolbag: 'school bag',
   semicircle: 'semi circle',
   sloth: 'slawth',
   trapezoid: 'trappazoid',
+  umbrella: 'um brela',
 };
 
 class Word {

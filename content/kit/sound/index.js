@@ -5,6 +5,6 @@ export { call, callNames } from './calls.js';
 export { effect, effectNames } from './effects.js';
 export { english } from './english.js';
 export { drum, drumNames, instrumentNames, note, phrase } from './instruments.js';
-export { initial, mandarin, syllable } from './mandarin.js';
+export { initial, mandarin, syllable, withCaesura } from './mandarin.js';
 export { music, styleNames, tuneNames } from './music.js';
 export { pause, sequence } from './sequence.js';

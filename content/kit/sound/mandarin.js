@@ -96,6 +96,9 @@ export function mandarin(text, options = {}) {
   return speak(read(text, options), options);
 }
 
+/** A line of verse, as a text or a list of characters, with a breath before its last three characters. */
+export const withCaesura = (line) => [...line.slice(0, -3), '、', ...line.slice(-3)].join('');
+
 /** One syllable or final, slow and clear as in a lesson: `syllable('ang', 2)` or `syllable('áng')`. */
 export function syllable(written, tone = parseSyllable(written).tone || 1) {
   if (tone !== NEUTRAL) lookUp(FULL_TONES, tone, 'tone');

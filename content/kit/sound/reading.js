@@ -57,7 +57,7 @@ function overrule(syllables, readings, marks = {}) {
   }
 }
 
-/** The dictionary takes 地 after a doubled adverb for "ground", and 儿 at a word's end for "son". */
+/** The dictionary takes 地 after a doubled adverb for "ground", and 儿 and 子 at a word's end for "son". */
 function lightenSuffixes(syllables) {
   syllables.forEach((syllable, index) => {
     const [second, first] = [syllables[index - 1]?.character, syllables[index - 2]?.character];
@@ -68,6 +68,7 @@ function lightenSuffixes(syllables) {
     if (syllable.character === '儿' && second && !/[女婴幼]/.test(second) && !/[童子歌]/.test(next)) {
       syllable.tone = NEUTRAL;
     }
+    if (syllable.character === '子' && second && !/[瓜莲女男童王电]/.test(second)) syllable.tone = NEUTRAL;
   });
 }
 

@@ -31,6 +31,8 @@ test('text is read with its numbers, neutral tones and tone changes', () => {
     ['一个，一天，第一名', 'yi2 ge4 yi4 tian1 di4 yi1 ming2'],
     ['1加1等于2', 'yi1 jia1 yi1 deng3 yu2 er4'],
     ['看一看', 'kan4 yi0 kan4'],
+    ['虫子，瓜子', 'chong2 zi0 gua1 zi3'],
+    ['想想，飞起来', 'xiang2 xiang0 fei1 qi3 lai0'],
     ['2个，12个，105，6.5', 'liang3 ge4 shi2 er4 ge4 yi4 bai3 ling2 wu3 liu4 dian2 wu3'],
     ['绿葡萄慢慢地长大', 'lü4 pu2 tao0 man4 man4 de0 zhang3 da4'],
     ['你好', 'ni3 hao3', { toneChanges: false }],
@@ -80,6 +82,11 @@ test('clips are even in loudness, start at once and do not depend on their batch
   assert.ok(sounds[1].length < toSamples(2.01));
   assert.ok(Math.abs(hertzAt(sounds[5], 0.2) - 440) < 5);
   assert.deepEqual(await renderSamples(recipes.slice(2)), sounds.slice(2));
+});
+
+test('a sharp peak does not make a whole sentence quiet', async () => {
+  const [samples] = await renderSamples([mandarin('再想一想。')]);
+  assert.ok(loudnessOf(samples) > -19.5 && peakOf(samples) < 0.76, `${loudnessOf(samples)} dB`);
 });
 
 test('every tune makes a loop of 20 to 35 seconds', () => {

@@ -24,7 +24,7 @@ import {
   tickMark,
   titleBanner,
 } from '../../../kit/draw.js';
-import { effect, mandarin, music, pause, sequence } from '../../../kit/sound/index.js';
+import { effect, mandarin, music, pause, sequence, withCaesura } from '../../../kit/sound/index.js';
 import { POEMS } from './poems.js';
 
 const GOLD = '#f2cd7c';
@@ -43,9 +43,6 @@ function parseRow(written) {
   if (syllables.length !== text.length) throw new Error(`"${written}" needs one syllable a character`);
   return { characters: [...text], pinyin: syllables.join(' ') };
 }
-
-/** A line is recited with a breath before its last three characters. */
-const withCaesura = (characters) => [...characters.slice(0, -3), '、', ...characters.slice(-3)].join('');
 
 function addPoem(assets, poem, id) {
   const addRow = (written, clip, characterKey, phrased = (characters) => characters.join('')) => {
@@ -205,7 +202,7 @@ function addPictures(assets) {
 
 function addSounds(assets) {
   assets.sound('bgmusic_game401_gate.mp3', music('jasmine'));
-  assets.sound('bgmusic_game401.mp3', music('bamboo', { lead: 'zither' }));
+  assets.sound('bgmusic_game401.mp3', music('bamboo'));
   assets.sound('game401_wrong.mp3', effect('refuse'));
   assets.sound('game401_answer_wrong.mp3', effect('wrong'));
   assets.sound('game401_answer_right.mp3', effect('ding'));

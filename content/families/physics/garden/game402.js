@@ -33,22 +33,9 @@ import { GROWTH_FRAMES, PLANTS, growthFrame, plantInBed } from './plants.js';
 /** What the plant asks for at each of the three steps of its care. */
 const REQUESTS = [
   ['我口渴了，请给我浇点水吧！', '小朋友，点一下水壶，帮我浇水吧！', '泥土太干了，快给我浇水吧！'],
-  ['旁边有杂草，帮我拔掉吧！', '杂草抢走了我的营养，快来拔草吧！', '谢谢你！再帮我拔草好吗？'],
+  ['旁边有杂草，帮我拔掉吧！', '杂草抢走了我的营养，快来拔草吧！', '谢谢你！再帮我拔草，好吗？'],
   ['哎呀，有虫子，快帮我捉住它！', '小虫在咬我，快来捉虫吧！', '好痒呀，请帮我把虫子捉走吧！'],
 ];
-
-const READINGS = {
-  虫子: 'chóng zi',
-  桃子: 'táo zi',
-  种子: 'zhǒng zi',
-  瓜子: 'guā zǐ',
-  藏: 'cáng',
-  干: 'gān',
-  熟: 'shú',
-  杂草: 'zá cǎo',
-};
-
-const say = (text, readings) => mandarin(text, { pinyin: { ...READINGS, ...readings } });
 
 export default function (assets) {
   assets.file('game402_gate.tmx', gardenMap());
@@ -107,12 +94,12 @@ function addCarePanel(assets) {
 
 function addSounds(assets) {
   assets.sound('bgmusic_game402.mp3', music('garden'));
-  assets.sound('game402_welcome.mp3', say('欢迎来到小花园！按住箭头，走到植物旁边，去照顾它们吧！'));
+  assets.sound('game402_welcome.mp3', mandarin('欢迎来到小花园！按住箭头，走到植物旁边，去照顾它们吧！'));
   assets.sound('game402_anim_jiaoshui.mp3', effect('water'));
   assets.sound('game402_anim_bacao.mp3', sequence(effect('rustle'), effect('pop')));
   assets.sound('game402_anim_zhuochong.mp3', sequence(effect('squeak'), effect('pick')));
   REQUESTS.forEach((requests, step) => {
-    requests.forEach((text, i) => assets.sound(`game402_info${step + 1}_${i + 1}.mp3`, say(text)));
+    requests.forEach((text, i) => assets.sound(`game402_info${step + 1}_${i + 1}.mp3`, mandarin(text)));
   });
 }
 
@@ -126,5 +113,5 @@ function addPlant(assets, description, id) {
   assets.text(`game402_objen_${id}`, english);
   assets.sound(`game402_obj${id}_cn.mp3`, chineseVoice);
   assets.sound(`game402_obj${id}_en.mp3`, englishVoice);
-  assets.sound(`game402_obj${id}_call.mp3`, say(description.fact, { [chinese]: pinyin }));
+  assets.sound(`game402_obj${id}_call.mp3`, mandarin(description.fact, { pinyin: { [chinese]: pinyin } }));
 }

@@ -41,7 +41,7 @@ function addCard(assets, n, entry) {
   assets.text(`game301_py_${n}`, entry.pinyin);
   assets.text(`game301_bs_${n}`, entry.radical);
   assets.text(`game301_ci_${n}`, entry.words.join('、'));
-  const words = mandarin(entry.words.join('，'), { pinyin: { 子: 'zi' } });
+  const words = mandarin(entry.words.join('，'));
   assets.sound(`game301_${n}.mp3`, sequence(syllable(entry.pinyin), pause(0.35), words));
 }
 

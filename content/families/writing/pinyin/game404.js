@@ -15,7 +15,15 @@ import {
   titleBanner,
   tone,
 } from '../../../kit/draw.js';
-import { initial, mandarin, music, pause, sequence, syllable } from '../../../kit/sound/index.js';
+import {
+  initial,
+  mandarin,
+  music,
+  pause,
+  sequence,
+  syllable,
+  withCaesura,
+} from '../../../kit/sound/index.js';
 import { word } from '../../../words/index.js';
 import { PAPER, handwriting, onFourLines } from '../copybook.js';
 import {
@@ -44,7 +52,7 @@ const TYPES = [
 
 const TONE_COLOURS = ['orange', 'green', 'blue', 'purple'];
 const TAUGHT = '#e03522';
-const READINGS = { 应: 'yìng', 长: 'cháng', 得: 'de', 脑袋: 'nǎo dai', 一横: 'yì héng' };
+const READINGS = { 应: 'yìng', 长: 'cháng', 一横: 'yì héng' };
 
 export default function (assets) {
   TYPES.forEach((type, i) => {
@@ -73,7 +81,7 @@ function addLesson(assets, name, { colour, say }, lesson) {
   if (!lesson.example) return;
 
   const gap = pause(0.18);
-  const mnemonic = mandarin(lesson.mnemonic, { pace: 0.9, pinyin: READINGS });
+  const mnemonic = mandarin(withCaesura(lesson.mnemonic), { pace: 0.9, pinyin: READINGS });
   assets.picture(`${name}_ci.png`, wordPicture(lesson));
   assets.sound(`${name}_ci.mp3`, sequence(sound, pause(0.3), lesson.example.chineseVoice));
   assets.picture(`${name}_desc.png`, mnemonicPicture(lesson));
