@@ -55,10 +55,9 @@ const RULES = {
   2: '数一数，有几个气球？再点一点下面正确的数字！',
   '4_1': '按照数字从小到大的顺序，把气球一个一个点破！',
   '4_2': '现在，按照数字从大到小的顺序，把气球点破！',
-  5: '在10秒内，每个气球正好点五下，不能多，也不能少！',
+  5: '10秒内，每个气球点五下，不多不少！',
   6: trueOrFalseRule(TRUE_COLOUR.name, FALSE_COLOUR.name, '一分钟'),
 };
-const READINGS = { 数一数: 'shu3 yi shu3', 数字: 'shù zì', 点一点: 'dian3 yi dian3' };
 
 export default function (assets) {
   addBalloons(assets, 580, COLOURS, 196);
@@ -72,7 +71,7 @@ export default function (assets) {
 }
 
 function addSounds(assets) {
-  const say = (name, text) => assets.sound(`game580_${name}.mp3`, mandarin(text, { pinyin: READINGS }));
+  const say = (name, text) => assets.sound(`game580_${name}.mp3`, mandarin(text));
   for (const [game, rule] of Object.entries(RULES)) say(`ask${game}`, rule);
   for (const numeral of range(0, 9)) say(`obj${numeral + 1}`, String(numeral));
   for (const number of range(1, 18)) say(number, String(number));
