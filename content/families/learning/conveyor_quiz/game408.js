@@ -218,7 +218,7 @@ function addResults(assets) {
 
 function addSounds(assets) {
   const cheer = (name, words) => sequence(effect(name), pause(0.1), mandarin(words));
-  assets.sound('bgmusic_game408_gate.mp3', music('toyTrain', { lead: 'accordion' }));
+  assets.sound('bgmusic_game408_gate.mp3', music('schoolDay', { lead: 'accordion', style: 'bounce' }));
   assets.sound('bgmusic_game408.mp3', music('londonBridge', { lead: 'marimba' }));
   assets.sound(
     'game408_gateinfo.mp3',

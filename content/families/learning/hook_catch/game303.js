@@ -84,5 +84,8 @@ function addGrid(assets) {
   );
   assets.picture('game303_gate_open.png', bubble('#f2651d'));
   assets.picture('game303_gate_close.png', bubble('grey').with(icon('locked', 60)));
-  assets.sound('bgmusic_game303_gate.mp3', music('rowBoat', { lead: 'steelDrum' }));
+  assets.sound(
+    'bgmusic_game303_gate.mp3',
+    music('deepBlue', { lead: 'steelDrum', style: 'island', tempo: 112 }),
+  );
 }

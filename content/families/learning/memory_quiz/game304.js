@@ -127,7 +127,7 @@ function addReview(assets) {
 
 function addSounds(assets) {
   assets.sound('bgmusic_game304_gate.mp3', music('littleBee', { lead: 'ocarina' }));
-  assets.sound('bgmusic_game304.mp3', music('tiptoe', { lead: 'kalimba' }));
+  assets.sound('bgmusic_game304.mp3', music('starlight', { lead: 'kalimba', style: 'flow', tempo: 84 }));
   assets.sound('game304_game_success.mp3', effect('sparkle'));
   assets.sound('game304_answer_right.mp3', sequence(effect('ding'), mandarin('对啦')));
   assets.sound('game304_answer_wrong.mp3', effect('wrong'));

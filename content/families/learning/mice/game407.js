@@ -150,5 +150,8 @@ function addGrid(assets) {
   assets.picture('game407_gate_open.png', starredGateIcon(0, GATE_ICON));
   for (const stars of range(1, 3))
     assets.picture(`game407_gate_open_levlel${stars}.png`, starredGateIcon(stars, GATE_ICON));
-  assets.sound('bgmusic_game407_gate.mp3', music('picnic', { lead: 'pizzicato' }));
+  assets.sound(
+    'bgmusic_game407_gate.mp3',
+    music('farmyard', { lead: 'pizzicato', style: 'bounce', tempo: 112 }),
+  );
 }

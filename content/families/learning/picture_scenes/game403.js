@@ -26,7 +26,10 @@ const setting = (theme, options) => scenery(theme, { seed: 403, ...options });
 
 export default function (assets) {
   assets.picture('game403_gatebg.png', setting('park').with(titleBanner('点一点，认一认', 'green')));
-  assets.sound('bgmusic_game403_gate.mp3', music('picnic', { lead: 'recorder' }));
+  assets.sound(
+    'bgmusic_game403_gate.mp3',
+    music('littleLamb', { lead: 'recorder', style: 'flow', tempo: 100 }),
+  );
   SCENES.forEach((scene, index) => addScene(assets, scene, index + 1));
 }
 

@@ -41,7 +41,7 @@ function addList(assets) {
   assets.picture('game511_gatebg.png', scenery('forest', { seed: 511 }).with(titleBanner(TITLE, 'green')));
   assets.picture('game511_gate_listbg.png', rowPlate('orange'));
   assets.picture('game511_gate_listbg_light.png', rowPlate('yellow'));
-  assets.sound('bgmusic_game511_gate.mp3', music('jungle', { lead: 'kalimba' }));
+  assets.sound('bgmusic_game511_gate.mp3', music('jungle', { lead: 'flute', style: 'stroll', tempo: 104 }));
 }
 
 function addPlayScreen(assets) {

@@ -27,7 +27,10 @@ function addScreens(assets) {
   const night = scenery('town', { seed: 512, time: 'night' });
   assets.picture('game512_gatebg.png', night.with(titleBanner(TITLE, 'purple'), pageDotStrip(130, 'navy')));
   assets.picture('game512_gate.png', gateIcon('purple', { width: 140, height: 126 }));
-  assets.sound('bgmusic_game512_gate.mp3', music('moonlight', { lead: 'celesta' }));
+  assets.sound(
+    'bgmusic_game512_gate.mp3',
+    music('moonlight', { lead: 'celesta', style: 'ripple', tempo: 100 }),
+  );
 
   const tray = rect(612, 150, 'white', { radius: 30, opacity: 0.4 });
   assets.picture(

@@ -8,7 +8,7 @@ import { FAMILIES, REMARKS } from './families.js';
 const PICTURE_SIZE = 120;
 const CARD_SIZE = [264, 112];
 
-const BORROWED_CALLS = { teapot: call('kettle'), shower: call('rain'), firecracker: call('fireworks') };
+const BORROWED_CALLS = { teapot: call('kettle'), shower: effect('water'), firecracker: call('fireworks') };
 
 export default function (assets) {
   for (const family of FAMILIES) {

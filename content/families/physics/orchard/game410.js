@@ -105,17 +105,14 @@ function addFruit(assets, name, { word, fact }) {
   assets.picture(`${name}_en.png`, labelled(word.english, 188, 80, 'blue', { size: 36 }));
   assets.sound(`${name}_cn.mp3`, word.chineseVoice);
   assets.sound(`${name}_en.mp3`, word.englishVoice);
-  assets.sound(
-    `${name}_info.mp3`,
-    sequence(word.chineseVoice, pause(0.25), mandarin(fact, { pinyin: { 切: 'qiē' } })),
-  );
+  assets.sound(`${name}_info.mp3`, sequence(word.chineseVoice, pause(0.25), mandarin(fact)));
 }
 
 function addSounds(assets) {
   const hint = '按左右按钮走路，按向上的按钮跳一跳。找到三种水果吧！';
-  assets.sound('bgmusic_game410_gate.mp3', music('picnic', { lead: 'kalimba', style: 'stroll' }));
+  assets.sound('bgmusic_game410_gate.mp3', music('picnic', { lead: 'kalimba', style: 'island', tempo: 108 }));
   assets.sound('bgmusic_game410.mp3', music('garden', { lead: 'marimba', style: 'bounce' }));
-  assets.sound('game410_tishi.mp3', mandarin(hint, { pinyin: { 跳一跳: 'tiào yi tiào', 种: 'zhǒng' } }));
+  assets.sound('game410_tishi.mp3', mandarin(hint));
   assets.sound('game410_ef_jump.mp3', effect('jump', { pitch: -2 }));
   assets.sound('game410_ef_eat.mp3', effect('sparkle'));
   assets.sound('game410_wrong.mp3', effect('refuse'));

@@ -20,7 +20,7 @@ const UPRIGHT = 180;
 
 export default function (assets) {
   addGateList(assets);
-  assets.sound('bgmusic_game102.mp3', music('seaside', { lead: 'kalimba' }));
+  assets.sound('bgmusic_game102.mp3', music('seaside', { lead: 'kalimba', style: 'flow', tempo: 100 }));
   assets.picture('game102_gamebg.png', scenery('autumn', { seed: 1020, horizon: 0.8, veil: 0.5 }));
   assets.picture('game102_msg_tishi.png', hint());
   assets.picture('game102_staticbox_20x0.5.png', ground());

@@ -47,9 +47,9 @@ const GATE_SIZE = { width: 270, height: 340 };
 
 const MUSIC = [
   music('toyTrain'),
-  music('hopscotch', { lead: 'whistle', style: 'bounce' }),
-  music('jungle', { lead: 'steelDrum', style: 'island' }),
-  music('balloons', { lead: 'xylophone' }),
+  music('hopscotch', { lead: 'whistle', style: 'march' }),
+  music('jungle', { lead: 'steelDrum', style: 'bounce', tempo: 126 }),
+  music('balloons', { lead: 'xylophone', style: 'island' }),
   music('adventure', { lead: 'banjo', style: 'bounce' }),
   music('toyTrain', { lead: 'trumpet', style: 'march', transpose: -2 }),
 ];

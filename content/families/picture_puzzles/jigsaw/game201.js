@@ -84,8 +84,8 @@ export default function (assets) {
   addJigsawSounds(assets, 'game201_ef_');
   assets.sound('game201_ef_get.mp3', effect('pick'));
   assets.sound('game201_ef_down.mp3', effect('drop'));
-  assets.sound('bgmusic_game201_gate.mp3', music('cuckoo', { lead: 'musicBox' }));
-  assets.sound('bgmusic_game201.mp3', music('rowBoat', { lead: 'marimba' }));
+  assets.sound('bgmusic_game201_gate.mp3', music('cuckoo', { lead: 'musicBox', style: 'flow', tempo: 108 }));
+  assets.sound('bgmusic_game201.mp3', music('twinkle', { lead: 'marimba', style: 'ripple' }));
 }
 
 /** The smallest [x, y, width, height] that has the home in its middle and holds the whole shape. */

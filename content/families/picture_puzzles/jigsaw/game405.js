@@ -32,7 +32,7 @@ export default function (assets) {
 
   addJigsawSounds(assets, 'game405_');
   assets.sound('bgmusic_game405_gate.mp3', music('rowBoat'));
-  assets.sound('bgmusic_game405.mp3', music('snowfall', { lead: 'kalimba' }));
+  assets.sound('bgmusic_game405.mp3', music('snowfall', { lead: 'kalimba', style: 'flow', tempo: 96 }));
 }
 
 function asCard(picture, colour) {

@@ -46,7 +46,10 @@ export default function (assets) {
     textButton('下一关', 'green', { ...RESULT_BUTTON, sign: 'skip' }),
   );
 
-  assets.sound('bgmusic_game513_gate.mp3', music('meadow', { lead: 'vibraphone' }));
+  assets.sound(
+    'bgmusic_game513_gate.mp3',
+    music('meadow', { lead: 'vibraphone', style: 'stroll', tempo: 104 }),
+  );
   assets.sound('bgmusic_game513.mp3', music('snowfall'));
 }
 

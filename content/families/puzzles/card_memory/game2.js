@@ -45,7 +45,7 @@ export default function (assets) {
   addMemoriseClock(assets);
 
   assets.sound('bgmusic_game2_gate.mp3', music('joy'));
-  assets.sound('bgmusic_game2.mp3', music('tiptoe', { lead: 'celesta' }));
+  assets.sound('bgmusic_game2.mp3', music('lanterns', { lead: 'celesta', style: 'flow', tempo: 96 }));
 }
 
 /** The cards lie on a mat, against which both their pale faces and their backs stand out. */
