@@ -38,7 +38,7 @@ struct FrameAnimation {
   constexpr float seconds() const { return static_cast<float>(count) * secondsPerFrame; }
 };
 
-// The effects whose pictures all families share.
+// The effects whose pictures all families share. Of `look`, the scale and z count.
 
 constexpr FrameAnimation boom(float secondsPerFrame, const Placement& look) {
   return {"bigboom_", 3, secondsPerFrame, look.scale, look.z};

@@ -55,9 +55,8 @@ std::vector<Vec2> Pen::move(Vec2 previous, Vec2 point) {
   const Curve backwards{point, point - endHeading * reach, tip + startHeading * reach, tip};
   stroke_ = {.finger = point, .tip = point, .chord = chord, .heading = endHeading};
 
-  std::vector<Vec2> dots;
-  for (int i = 0; i < static_cast<int>(length); ++i)
-    dots.push_back(backwards.at(static_cast<float>(i) / length));
+  std::vector<Vec2> dots(static_cast<std::size_t>(length));
+  for (std::size_t i = 0; i < dots.size(); ++i) dots[i] = backwards.at(static_cast<float>(i) / length);
   return dots;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "common/play/badges.h"
 #include "common/play/outcome.h"
 #include "common/play/result_panel.h"

@@ -5,8 +5,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "common/choosers/paging.h"
 #include "common/screen.h"

@@ -50,7 +50,9 @@ GameSence404Table::GameSence404Table(int typeId)
     : WritingScreen("GameSence404Table", "game404_gametable_bg.png", {"btn_fallback.png", kBackButtonPlace}),
       typeId_(typeId) {
   for (int i = 0; i < PinyinLetter::letterCount(typeId); ++i) {
-    const Vec2 cell = percent(14 + 10 * (i % kLettersPerRow), 59 - 20 * (i / kLettersPerRow));
+    const int column = i % kLettersPerRow;
+    const int row = i / kLettersPerRow;
+    const Vec2 cell = percent(14 + 10 * column, 59 - 20 * row);
     addPiece({"game404_gametable_fontbg.png", cell, 0.25f});
     letterList_.push_back(addPiece({PinyinLetter(typeId, i + 1).picture(), cell, 0.32f}));
   }

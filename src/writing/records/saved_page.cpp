@@ -20,8 +20,8 @@ std::string freePagePath() {
   const auto now = static_cast<std::int64_t>(DateUtils::getMillSecond());
   const int drawn = range_random(0, kNamesPerSecond - 1);
   for (int attempt = 0;; ++attempt) {
-    const std::string path = concat(engine().dataFolder(), "/image_", now + attempt / kNamesPerSecond, '_',
-                                    1 + (drawn + attempt) % kNamesPerSecond, ".png");
+    std::string path = concat(engine().dataFolder(), "/image_", now + attempt / kNamesPerSecond, '_',
+                              1 + (drawn + attempt) % kNamesPerSecond, ".png");
     std::error_code unreadable;
     if (!std::filesystem::exists(path, unreadable)) return path;
   }

@@ -3,8 +3,6 @@
 // The conveyor quiz. Thirty questions come one after another, each with half a minute on the clock, and the
 // child answers by tapping tiles on a belt. Enough right answers pass the gate.
 
-#include <string_view>
-
 #include "common/choosers/gate_grid.h"
 #include "common/screen.h"
 #include "games/learning/conveyor_quiz/question_board.h"

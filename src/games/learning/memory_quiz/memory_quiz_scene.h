@@ -4,7 +4,6 @@
 // about it from memory, and then sees the picture again while the answers are marked.
 
 #include <array>
-#include <string_view>
 
 #include "common/choosers/gate_grid.h"
 #include "common/screen.h"

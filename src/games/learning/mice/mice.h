@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 #include "engine/graphics/sprite.h"
 #include "engine/scene/actions.h"

@@ -5,7 +5,6 @@
 // and its names then line up, and speak when they are tapped.
 
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 

@@ -1,6 +1,5 @@
 #include "games/physics/orchard/orchard_scene.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "common/choosers/bookmarks.h"

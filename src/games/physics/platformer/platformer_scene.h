@@ -14,7 +14,7 @@ namespace park {
 extern const GateGridStyle kPlatformerGrid;
 struct Game104GateSence : GateGridScene<kPlatformerGrid> {};
 
-class GameSence104 : public PhysicsScreen, private Platformer::Listener {
+class GameSence104 final : public PhysicsScreen, private Platformer::Listener {
  public:
   static ScenePtr createScene(int id) { return std::make_unique<GameSence104>(id); }
 

@@ -1,6 +1,5 @@
 #include "games/physics/runner/runner_scene.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 

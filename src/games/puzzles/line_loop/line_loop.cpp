@@ -1,7 +1,6 @@
 #include "games/puzzles/line_loop/line_loop.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace park {
 namespace {

@@ -17,6 +17,7 @@ constexpr float kSecondsPerLap = 5.5f;
 
 std::vector<PointKind> kindsOf(const LineLoopLevel& level) {
   std::vector<PointKind> kinds;
+  kinds.reserve(level.points.size());
   for (const Game1PowerPoint& point : level.points) kinds.push_back(point.kind);
   return kinds;
 }
@@ -57,6 +58,7 @@ void GameSence1::addPowerSprites() {
 
 void GameSence1::addPowerSprite(const Game1PowerPoint& point) {
   std::vector<Vec2> track;
+  track.reserve(point.track.size());
   for (const VQPoint place : point.track) track.push_back(place.inView());
 
   Sprite* const sprite = addSprite(concat("game1_power_", static_cast<int>(point.kind), ".png"),
@@ -135,8 +137,9 @@ void GameSence1::onDraw() {
   drawNode_->clear();
   for (const Game1Line& line : loop_.lines()) drawNode_->drawLine(line.a, line.b, kWhite);
   for (const Game1Line& line : level_.obstacles) drawNode_->drawLine(line.a, line.b, kWhite);
-  if (drag_ && drag_->touchPoint)
+  if (drag_ && drag_->touchPoint) {
     drawNode_->drawLine(powerSpriteMap_[drag_->startId]->position(), *drag_->touchPoint, kWhite);
+  }
 }
 
 }  // namespace park

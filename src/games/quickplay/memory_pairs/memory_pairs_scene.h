@@ -3,8 +3,6 @@
 // The child turns over two cards at a time until every pair is found. Level n has n + 1 pairs. There is no
 // clock, and no way to lose.
 
-#include <string_view>
-
 #include "common/play/pair_matching.h"
 #include "common/play/result_panel.h"
 #include "common/screen.h"
