@@ -13,6 +13,7 @@ void blink(Node* node);
 /// Ends all the node's actions and leaves it visible.
 void stopBlinking(Node* node);
 void blinkAndRemoveSelf(Node* node, float seconds, int blinks);
+
 /// Lets a node rise, fade and go.
 void moveUpAndRemovSelf(Node* node, float rise = 50);
 /// Lets a picture of points won or lost rise a little, fly to `target` and vanish.

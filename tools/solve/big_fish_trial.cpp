@@ -43,6 +43,7 @@ class BigFishTrial : public Trial, private Sea::Listener {
     courses.resize(std::min<std::size_t>(courses.size(), kCoursesTried));
 
     std::vector<Move> moves;
+    moves.reserve(courses.size());
     for (const Vec2 course : courses) moves.push_back({pointAt(targetAt(fingerFor(course))), kTicksPerMove});
     return moves;
   }
