@@ -203,6 +203,27 @@ TEST_F(LineLoopPlay, TheFailPanelClosesADragThatIsStillHeld) {
   takeEffects();
   up(kTopRight);
   EXPECT_THAT(takeEffects(), IsEmpty());
+
+  tap(placeOf("btn_retry"));
+  settle();
+  EXPECT_TRUE(shows("resultbg_fail"));
+  back();
+  settle();
+  EXPECT_EQ(scene(), "Game1GateSence");
+}
+
+TEST_F(LineLoopPlay, BeforeItsHintIsTappedGate1TakesOnlyTheTopButtons) {
+  open(GameSence1::createScene(1));
+  tap({20, 20});
+  wait(3);
+  EXPECT_THAT(takeEffects(), IsEmpty());
+  EXPECT_EQ(dynamic_cast<const ProgressBar&>(*pictures("progess.png").at(0).node).percentage(), 100);
+
+  goThrough("btn_retry");
+  EXPECT_EQ(scene(), "GameSence1");
+  EXPECT_TRUE(shows("game1_msg_tishi"));
+  goThrough("btn_fallback");
+  EXPECT_EQ(scene(), "Game1GateSence");
 }
 
 }  // namespace

@@ -145,6 +145,34 @@ TEST_F(PolyominoPlay, PickingABlockDuringItsSnapEndsTheSnapAndFreesItsCells) {
   EXPECT_NEAR((single->position() - cell).length(), 0, 0.01);
 }
 
+TEST_F(PolyominoPlay, ATapOnAPlacedBlockFreesItsCellsAndSnapsItAgainOnlyIfItStillFits) {
+  using enum PolyominoShape;
+  const auto blocks = openGate(1);
+  const Node* const corner = blocks[2];
+  play(corner, Corner, {0, {4, 2}});
+  wait(0.5);
+  const Vec2 placed = corner->position();
+  takeEffects();
+
+  // A square grid turns on the spot, so it lands on the cells it left, less the one it has turned away from.
+  tap(gripOf(corner, Polyomino(Corner)));
+  EXPECT_THAT(takeEffects(), ElementsAre("ef_gamebtn.mp3", "ef_push.mp3"));
+  EXPECT_EQ(corner->rotation(), 90);
+  EXPECT_NEAR((corner->position() - placed).length(), 0, 0.01);
+  play(blocks[3], Single, {0, {4, 3}});
+  EXPECT_THAT(takeEffects(), ElementsAre("ef_gamebtn.mp3", "ef_push.mp3"));
+
+  // A grid of three by two turns into one of two by three, half a cell away from every snapping place.
+  const Node* const tee = blocks[0];
+  play(tee, SmallT, {0, {5, 3}});
+  wait(0.5);
+  takeEffects();
+  tap(gripOf(tee, Polyomino(SmallT)));
+  EXPECT_THAT(takeEffects(), ElementsAre("ef_gamebtn.mp3"));
+  play(blocks[1], SmallT, {0, {5, 3}});
+  EXPECT_THAT(takeEffects(), ElementsAre("ef_gamebtn.mp3", "ef_push.mp3"));
+}
+
 TEST_F(PolyominoPlay, OtherFingersAreIgnoredAndACancelDropsTheSelection) {
   const auto blocks = openGate(1);
   const Node* const single = blocks.back();
