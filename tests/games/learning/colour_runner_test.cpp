@@ -56,6 +56,18 @@ class ColourRunner : public GameTest {
   }
 };
 
+TEST_F(ColourRunner, TheFirstWaveComesAsTheCountdownEnds) {
+  open(GameSence306::createScene(1));
+  wait(3.9);
+  EXPECT_EQ(objectColour(), 0);
+  wait(0.1);
+  EXPECT_NE(objectColour(), 0);
+  const int colour = objectColour();
+  EXPECT_TRUE(shows(picture(colour, "_button")));
+  EXPECT_TRUE(shows(picture(3 - colour, "_button")));
+  EXPECT_THAT(labels(), ElementsAre("10"));
+}
+
 TEST_F(ColourRunner, RightTapsKeepTheRunGoingAndLeavingSavesNothing) {
   for (int n = 0; n < 100; ++n) {
     const int colour = objectColour();

@@ -48,6 +48,7 @@ GameSence306::GameSence306() : Screen("GameSence306") {
   runDaoJiShiAnimOnce();
   Sprite* const hint = addSprite("game306_tishi.png", percent(50, 15), {.scale = 0.8f, .z = 3});
   blinkAndRemoveSelf(hint, 4, 12);
+  ticker_ = schedule(0.1f, [this] { tick(); });
 }
 
 void GameSence306::runDaoJiShiAnimOnce() {
@@ -60,7 +61,7 @@ void GameSence306::runDaoJiShiAnimOnce() {
 void GameSence306::initGame() {
   scoreLabel_ = addNumber(run_.score(), percent(50, 75));
   runBoyAnimRepeatForever();
-  ticker_ = schedule(0.1f, [this] { tick(); });
+  started_ = true;
 }
 
 void GameSence306::runBoyAnimRepeatForever() {
@@ -77,6 +78,7 @@ BitmapLabel* GameSence306::addNumber(int number, Vec2 place, const Placement& pl
 }
 
 void GameSence306::tick() {
+  if (!started_) return;
   run_.advance();
   updateMoneyLabel();
   if (run_.wave().empty()) {
@@ -117,7 +119,7 @@ void GameSence306::touchBegan(const Touch& touch) {
     playClick();
     return replaceScene(createScene(1), Transition::SplitColumns);
   }
-  if (!ticker_.isRunning()) return;
+  if (!started_ || !ticker_.isRunning()) return;
   const auto button = std::ranges::find_if(buttons_, isHit);
   if (button != buttons_.end()) tapColour(run_.buttons()[button - buttons_.begin()]);
 }

@@ -41,8 +41,9 @@ class GameSence306 : public Screen {
   void showResult(int bestScore);
 
   ColourRun run_;
-  /// It runs from the end of the countdown to the end of the run.
+  /// It ticks from the start, counts once the countdown is over, and stops with the end of the run.
   TaskHandle ticker_;
+  bool started_ = false;
   /// The one of the current colour, also while it is still sliding in.
   Sprite* background_ = nullptr;
   Sprite* backButton_ = nullptr;
