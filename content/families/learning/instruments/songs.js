@@ -5,8 +5,11 @@ import { TUNES } from '../../../kit/sound/tunes.js';
 export const PIANO_SONGS = [
   ['小星星', TUNES.twinkle.melody],
   ['玛丽有只小羊羔', TUNES.littleLamb.melody],
-  // The sol of its last two bars is an octave lower when it is sung, but there is no key for that.
-  ['两只老虎', '1 2 3 1 | 1 2 3 1 | 3 4 5 - | 3 4 5 - | 56 54 3 1 | 56 54 3 1 | 2 5 1 - | 2 5 1 -'],
+  [
+    '粉刷匠',
+    `53 53 | 53 1 | 24 32 | 5 - | 53 53 | 53 1 | 24 32 | 1 - |
+     22 44 | 31 5 | 24 32 | 5 - | 53 53 | 53 1 | 24 32 | 1 -`,
+  ],
   ['小蜜蜂', TUNES.littleBee.melody],
   ['欢乐颂', '3 3 4 5 | 5 4 3 2 | 1 1 2 3 | 3 -2 2 - | 3 3 4 5 | 5 4 3 2 | 1 1 2 3 | 2 -1 1 -'],
   ['王老先生有块地', '4 4 4 1 | 2 2 1 - | 6 6 5 5 | 4 - 0 1 | 4 4 4 1 | 2 2 1 - | 6 6 5 5 | 4 - - -'],
