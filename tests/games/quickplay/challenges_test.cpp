@@ -155,6 +155,36 @@ TEST_F(Challenges, PoppingAllWinsEvenAtTheLastTickAndNoBalloonCountsTwice) {
   EXPECT_THAT(takeEffects(), ElementsAre("ef_gamebtn.mp3", "game582_gamewin.mp3"));
 }
 
+TEST_F(Challenges, WithEffectsOffTheVoicesStayAndOnlyTheTapsGoQuiet) {
+  // Switched on again however the test ends.
+  const struct EffectsOff {
+    EffectsOff() { GameUtil::isEffectOpen = false; }
+    ~EffectsOff() { GameUtil::isEffectOpen = true; }
+  } effectsOff;
+  play(GameSence580_5::createScene(5));
+  tap(kEmptySky);
+  tapTimes(percent(30, 40), 5);
+  tapTimes(percent(70, 40), 5);
+  tick();
+  EXPECT_TRUE(won());
+  tapPicture("game580_playagain");
+  EXPECT_THAT(takeEffects(), ElementsAre("game580_ask5.mp3", "game580_start.mp3", "game580_nizhenbang.mp3",
+                                         "game580_ask5.mp3"));
+  settle();
+
+  play(GameSence580_6::createScene(6));
+  tap(kEmptySky);
+  judgeSums(1, true);
+  judgeSums(1, false);
+  EXPECT_THAT(takeEffects(), ElementsAre("game580_start.mp3", "ef_btn.mp3", "game580_bad.mp3"));
+
+  start(7);
+  waitForClock("5.0");
+  tapPicture("game582_ballon");
+  EXPECT_TRUE(won());
+  EXPECT_THAT(takeEffects(), ElementsAre("game582_gamewin.mp3"));
+}
+
 TEST_F(Challenges, TheReactionMustComeWithinASecondAndAHalfOfTheChange) {
   start(2);
   wait(2.8);

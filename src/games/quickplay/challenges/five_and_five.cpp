@@ -20,7 +20,8 @@ void FiveAndFive::play(Vec2 point) {
   for (const int side : {0, 1}) {
     if (!balloons()[side]->contains(point)) continue;
     labels_[side]->setText(int2str(++counts_[side]));
-    playTap_();
+    // One tap counts for one balloon only, the left one where both are under the finger.
+    return playTap_();
   }
 }
 
