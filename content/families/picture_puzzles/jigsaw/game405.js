@@ -7,7 +7,7 @@ import { CARD_JIGSAWS } from '../pictures/stories.js';
 
 const SIDE = 264;
 const CORNER = 24;
-const PICTURE = { width: SIDE, height: SIDE, cut: { columns: 3, rows: 3 } };
+const PICTURE = { width: SIDE, height: SIDE, cuts: [2, 3].map((side) => ({ columns: side, rows: side })) };
 const BUTTON = { width: 230, height: 68 };
 
 export default function (assets) {

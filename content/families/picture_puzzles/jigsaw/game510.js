@@ -5,7 +5,13 @@ import { addJigsawSounds, closeButton, paled, pieceCountButton, pieceCountPanel 
 import { compose } from '../pictures/compose.js';
 import { FRAMED_JIGSAWS } from '../pictures/stories.js';
 
-const PICTURE = { width: 300, height: 300, cut: { columns: 4, rows: 4 } };
+// Cut as the game may cut them, into 4, 9 or 16 pieces.
+const PICTURE = {
+  width: 300,
+  height: 300,
+  cuts: [2, 3, 4].map((side) => ({ columns: side, rows: side })),
+  file: '.jpg',
+};
 const BUTTON = { width: 280, height: 66 };
 
 export default function (assets) {

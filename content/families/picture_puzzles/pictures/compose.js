@@ -4,7 +4,7 @@
 // day after it if it has one; the rest are names from cast.js, the most important first.
 import { grounded, scenery, seededRandom } from '../../../kit/draw.js';
 import { drawThing } from './cast.js';
-import { barestTwin } from './likeness.js';
+import { barestTwin, filePixels } from './likeness.js';
 import { NIGHT_AIR, SETTINGS } from './settings.js';
 
 // Places are [x, y, size] in fractions of the picture, the size of its height (or less, in a narrow one).
@@ -57,17 +57,18 @@ const FILLER_SIZE = 0.62;
 const namesIn = (text) => text.split(' ').filter(Boolean);
 
 /**
- * `seed` varies the scenery and the layout. With a `cut` of { columns, rows }, small things are added until no two
- * of its cells look alike; if that cannot be done, the build stops.
+ * `seed` varies the scenery and the layout. With `cuts`, each { columns, rows }, small things are added until no two
+ * cells of any one cut look alike; if that cannot be done, the build stops. Cells are judged as they will look in the
+ * saved `file`, '.png' or '.jpg', since compression can blur a faint difference away.
  */
-export function compose(story, { width, height, seed, cut, rounded = false }) {
+export function compose(story, { width, height, seed, cuts = [], file = '.png', rounded = false }) {
   const [theme, time] = namesIn(story[0]);
   const setting = { ...SETTINGS[theme], ...(time === 'night' && { air: NIGHT_AIR }) };
   const random = seededRandom(seed);
   const backdrop = scenery(theme, { width, height, seed, time, horizon: setting.horizon });
   const layout = rounded ? ROUNDED_LAYOUT : random.pick(width > height * 1.3 ? WIDE_LAYOUTS : SQUARE_LAYOUTS);
   const actors = placeActors(story, layout, backdrop, setting);
-  if (!cut) return backdrop.with(actors);
+  if (cuts.length === 0) return backdrop.with(actors);
 
   const cast = story.slice(1).flatMap(namesIn);
   const spare = (names) => random.shuffle(namesIn(names).filter((name) => !cast.includes(name)));
@@ -75,9 +76,10 @@ export function compose(story, { width, height, seed, cut, rounded = false }) {
   const fillers = new Map();
   for (;;) {
     const picture = backdrop.with([...fillers.values()], actors);
-    const twin = barestTwin(picture, cut);
+    const pixels = filePixels(picture, file);
+    const [cut, twin] = cuts.map((each) => [each, barestTwin(pixels, each)]).find(([, found]) => found) ?? [];
     if (!twin) return picture;
-    const key = `row ${twin.row + 1}, column ${twin.column + 1}`;
+    const key = `row ${twin.row + 1}, column ${twin.column + 1} of ${cut.columns} x ${cut.rows}`;
     const name = (twin.row < cut.rows * 0.7 ? air : ground).pop();
     if (!name) throw new Error(`in "${story.join(', ')}" the cell in ${key} looks like another`);
     fillers.set(key, placeFiller(name, twin, height / cut.rows, random));

@@ -1,5 +1,7 @@
 // The games judge a piece by its number, so two cells that look alike would make a right-looking picture fail.
+import jpeg from 'jpeg-js';
 import { times } from '../../../kit/draw.js';
+import { encodePicture } from '../../../kit/draw/raster.js';
 
 // Cells are square, and are compared at this many spots a side.
 const SPOTS = 16;
@@ -9,8 +11,15 @@ const LEAST_SHARE_OF_DIFFERENT_SPOTS = 0.14;
 
 const distance = (a, b) => Math.abs(a[0] - b[0]) + Math.abs(a[1] - b[1]) + Math.abs(a[2] - b[2]);
 
-function cellsOf(picture, { columns, rows }) {
-  const pixels = picture.pixels();
+/** A drawing's pixels as they come back from its file: { height, at(x, y) }. */
+export function filePixels(drawing, extension) {
+  if (extension !== '.jpg') return drawing.pixels();
+  const { width, height, data } = jpeg.decode(encodePicture(drawing.toSvg(), extension));
+  const start = (x, y) => (Math.floor(y) * width + Math.floor(x)) * 4;
+  return { width, height, at: (x, y) => [...data.subarray(start(x, y), start(x, y) + 4)] };
+}
+
+function cellsOf(pixels, { columns, rows }) {
   const step = pixels.height / (rows * SPOTS);
   return times(columns * rows, (i) => {
     const [column, row] = [i % columns, Math.floor(i / columns)];
@@ -32,8 +41,8 @@ function detailOf({ spots }) {
 }
 
 /** The { column, row } of the barest cell that looks like another, or undefined if all differ. */
-export function barestTwin(picture, cut) {
-  const cells = cellsOf(picture, cut);
+export function barestTwin(pixels, cut) {
+  const cells = cellsOf(pixels, cut);
   const twins = cells.filter((cell) => cells.some((other) => other !== cell && lookAlike(cell, other)));
   return twins.sort((a, b) => detailOf(a) - detailOf(b))[0];
 }

@@ -27,7 +27,7 @@ export default function (assets) {
   TILE_PICTURES.forEach((story, i) => {
     assets.picture(
       `game513_${i + 1}.jpg`,
-      compose(story, { ...BOARD, seed: `tiles ${i}`, cut: { columns: 6, rows: 4 } }),
+      compose(story, { ...BOARD, seed: `tiles ${i}`, cuts: [{ columns: 6, rows: 4 }], file: '.jpg' }),
     );
   });
   addGateGrid(assets);
