@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/graphics/bitmap_label.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/texture_cache.h"
 #include "stage.h"
@@ -77,6 +80,30 @@ TEST_F(Labels, WrapAtTheirBox) {
     }
     EXPECT_EQ(lines, expected);
   }
+}
+
+TEST_F(Labels, BitmapTextIsDrawnFromTheGlyphsOfItsFont) {
+  const auto add = [this](std::string text, std::string_view font, Vec2 place = {400, 100}) {
+    return stage->add(std::make_unique<BitmapLabel>(std::move(text), font), place);
+  };
+  BitmapLabel* const number = add("40", "num.fnt", {400, 300});
+  const Size twoDigits = number->size();
+  EXPECT_GT(twoDigits.width, 0);
+  EXPECT_EQ(add("4 - 0", "num.fnt")->size(), twoDigits);
+  number->setText("4040");
+  EXPECT_EQ(number->size(), Size(2 * twoDigits.width, twoDigits.height));
+
+  // The font's white becomes the tint; its outline stays dark.
+  number->setTint({255, 0, 0});
+  const Image shown = screenshot();
+  std::set<std::string> colours;
+  const Rect box = number->boundingBox();
+  for (int x = static_cast<int>(box.x); x < box.right(); ++x) {
+    const Color pixel = shown.at(x, static_cast<int>(480 - box.centre().y));
+    if (pixel.r > 200 && pixel.g < 60 && pixel.b < 60) colours.insert("red");
+    if (pixel.r > 200 && pixel.g > 200 && pixel.b > 200) colours.insert("white");
+  }
+  EXPECT_THAT(colours, ElementsAre("red"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/audio.h"
+#include "engine/graphics/bitmap_label.h"
 #include "stage.h"
 
 namespace park {
@@ -30,13 +31,14 @@ TEST_F(Sound, MusicPlaysUntilItsNaturalEndWithoutADevice) {
 TEST(Missing, ThingsAreEmptyAndNoted) {
   Driver driver;
   EXPECT_EQ(Sprite("no.png").size(), Size());
+  EXPECT_EQ(BitmapLabel("40", "no.fnt").size(), Size());
   EXPECT_EQ(texts().get("no_text"), "");
   EXPECT_EQ(texts().getInt("no_number"), 0);
   audio().playEffect("no_effect.mp3");
   audio().loopMusic("no_music.mp3");
   EXPECT_FALSE(audio().isMusicPlaying());
   EXPECT_THAT(driver.missing(),
-              ElementsAre("no.png", "no_effect.mp3", "no_music.mp3", "no_number", "no_text"));
+              ElementsAre("no.fnt", "no.png", "no_effect.mp3", "no_music.mp3", "no_number", "no_text"));
 }
 
 TEST(SettingsFile, AFinishedWriteSurvivesAKill) {
