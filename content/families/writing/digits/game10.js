@@ -38,15 +38,18 @@ export default function (assets) {
   addRecords(assets);
 }
 
-/** The digit over as many dots as it counts. */
+/** The digit over a tray of as many counters as it counts; the tray of 0 is empty. In its tray, the one
+ * counter of 1 does not read as the dot of an exclamation mark. */
 function boardDigit(digit) {
   const colour = cycle(BRIGHT, digit);
-  const { dark } = tone(colour);
-  const figure = handwriting(digit, 'white', 30).trim().fit(110, 108).outline(5, dark);
-  const dots = times(digit, () => circle(19, 'white', { stroke: dark, strokeWidth: 2.5 }));
+  const { light, dark } = tone(colour);
+  const figure = handwriting(digit, 'white', 30).trim().fit(104, 100).outline(5, dark);
+  const tray = rect(140, 52, light, { radius: 18, stroke: dark, strokeWidth: 2.5 });
+  const counters = times(digit, () => circle(18, dark));
   return plate(162, 205, colour, { radius: 32 }).with(
-    figure.at(81, 76),
-    digit > 0 && grid(dots, Math.min(digit, 5), { gap: 3, align: 0 }).at(81, 159),
+    figure.at(81, 70),
+    tray.at(81, 160),
+    digit > 0 && grid(counters, Math.min(digit, 5), { gap: 4, align: 0 }).at(81, 160),
   );
 }
 
