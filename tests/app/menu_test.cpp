@@ -95,8 +95,14 @@ TEST_F(FirstStart, TheLinksOpenTheBundledPagesOrTheWebHosts) {
 
 TEST_F(FirstStart, TheMusicSwitchHoldsForOneRun) {
   tapPicture("yszc_btn_ok");
+  takeEffects();
   tapPicture("btn_sound_open");
   EXPECT_TRUE(shows("btn_sound_close"));
+  EXPECT_EQ(music(), "");
+  tapPicture("btn_sound_close");
+  EXPECT_EQ(music(), "bgmusic_menu.mp3");
+  tapPicture("btn_sound_open");
+  EXPECT_THAT(takeEffects(), ElementsAre("ef_btn.mp3", "ef_btn.mp3", "ef_btn.mp3"));
   tapPicture("btn_start1");
   EXPECT_EQ(music(), "");
 
