@@ -79,6 +79,11 @@ TEST_F(FirstStart, QuittingDoesNotSkipTheQuestion) {
   back();
   launchAgain();
   EXPECT_FALSE(asksForConsent());
+
+  takeEffects();
+  tapPicture("btn_exit");
+  EXPECT_TRUE(ended());
+  EXPECT_THAT(takeEffects(), IsEmpty());
 }
 
 TEST_F(FirstStart, TheLinksOpenTheBundledPagesOrTheWebHosts) {
