@@ -156,5 +156,30 @@ TEST_F(Feedback, AnAnswerMayComeAfterTheSceneHasGone) {
   EXPECT_THAT(takeEffects(), IsEmpty());
 }
 
+TEST_F(Feedback, SilencesTheMusicAndTheBackKeyLeavesInEveryState) {
+  // Waiting comes last, as its request is never answered.
+  for (const char* state : {"empty", "typed", "thanked", "waiting"}) {
+    SCOPED_TRACE(state);
+    restart({.commentHost = server.url});
+    frames(2);
+    ASSERT_EQ(music(), "bgmusic_menu.mp3");
+    open(CommentSence::createScene());
+    EXPECT_EQ(music(), "");
+
+    tap(percent(50, 40));
+    if (state != std::string_view("empty")) type("hello");
+    if (state == std::string_view("thanked") || state == std::string_view("waiting")) commit();
+    if (state == std::string_view("thanked")) {
+      server.receive();
+      server.answer(200);
+      awaitOutcome();
+      ASSERT_TRUE(thanks());
+    }
+    back();
+    EXPECT_EQ(scene(), "MenuSence");
+    settle();
+  }
+}
+
 }  // namespace
 }  // namespace park

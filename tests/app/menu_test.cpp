@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "app/game_application.h"
+#include "engine/core/strings.h"
 #include "support/game_test.h"
 
 namespace park {
@@ -28,8 +29,9 @@ class FirstStart : public GameTest {
 TEST_F(FirstStart, LoadingLeadsToTheQuestionAndAcceptingToTheGames) {
   restart();
   EXPECT_THAT(labels(), ElementsAre(texts().get("loading"), "0%"));
-  frames(1);
+  back();  // The loading scene does not listen for it.
   ASSERT_EQ(scene(), "MenuSence");
+  EXPECT_FALSE(ended());
   EXPECT_EQ(music(), "bgmusic_menu.mp3");
 
   tapPicture("btn_exit");
@@ -77,6 +79,11 @@ TEST_F(FirstStart, QuittingDoesNotSkipTheQuestion) {
   back();
   launchAgain();
   EXPECT_FALSE(asksForConsent());
+
+  takeEffects();
+  tapPicture("btn_exit");
+  EXPECT_TRUE(ended());
+  EXPECT_THAT(takeEffects(), IsEmpty());
 }
 
 TEST_F(FirstStart, TheLinksOpenTheBundledPagesOrTheWebHosts) {
@@ -93,13 +100,40 @@ TEST_F(FirstStart, TheLinksOpenTheBundledPagesOrTheWebHosts) {
 
 TEST_F(FirstStart, TheMusicSwitchHoldsForOneRun) {
   tapPicture("yszc_btn_ok");
+  takeEffects();
   tapPicture("btn_sound_open");
   EXPECT_TRUE(shows("btn_sound_close"));
+  EXPECT_EQ(music(), "");
+  tapPicture("btn_sound_close");
+  EXPECT_EQ(music(), "bgmusic_menu.mp3");
+  tapPicture("btn_sound_open");
+  EXPECT_THAT(takeEffects(), ElementsAre("ef_btn.mp3", "ef_btn.mp3", "ef_btn.mp3"));
   tapPicture("btn_start1");
   EXPECT_EQ(music(), "");
 
   launchAgain();
   EXPECT_EQ(music(), "bgmusic_menu.mp3");
+}
+
+TEST_F(FirstStart, TheTitleSwellsLetterByLetterAmongStarsInTheirBand) {
+  tapPicture("yszc_btn_ok");
+  std::vector<int> swollen;
+  for (int sample = 0; sample < 40; ++sample) {
+    wait(0.25);
+    for (int letter = 1; letter <= 7; ++letter) {
+      if (boxOf(concat("title_", letter, ".png")).width > 105 &&
+          (swollen.empty() || swollen.back() != letter)) {
+        swollen.push_back(letter);
+      }
+    }
+    EXPECT_LE(pictures("star_ani").size(), 4) << "a star goes after its four frames";
+    for (const ShownNode& star : pictures("star_ani")) {
+      const Vec2 centre = star.box.centre();
+      EXPECT_TRUE(centre.x >= 80 && centre.x <= 720 && centre.y >= 96 && centre.y <= 384) << centre;
+    }
+  }
+  ASSERT_GE(swollen.size(), 9);  // One letter a second, and the wave comes round again.
+  for (std::size_t i = 1; i < swollen.size(); ++i) EXPECT_EQ(swollen[i], swollen[i - 1] % 7 + 1) << i;
 }
 
 }  // namespace

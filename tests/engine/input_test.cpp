@@ -142,6 +142,14 @@ TEST_F(List, OnlyATapInsideTheClipSelects) {
   EXPECT_THAT(selected, ElementsAre(1, 3));
 }
 
+TEST_F(List, WhatIsClippedTakesNoTouch) {
+  stage->add(std::make_unique<Listener>("scene", TouchResponse::Claim, log), {}, {.z = -1});
+  // The fifth item lies just beyond the list's right edge.
+  items[4]->add(std::make_unique<Button>("btn_exit.png"), items[4]->size().centre())->onClick(note("click"));
+  tap({525, 240});
+  EXPECT_THAT(log, ElementsAre("scene down0 525", "scene up0 525"));
+}
+
 TEST_F(List, BouncesBackFromBeyondItsEnd) {
   drag({320, 240}, {480, 240});
   EXPECT_GT(items[0]->viewBox().x, 310);

@@ -32,7 +32,7 @@ TEST_F(DriveCommands, PlayAndReport) {
 
 TEST_F(DriveCommands, ABadOneIsAnError) {
   for (const char* line : {"jump", "tap 1", "tap 1 2 3", "tap x 2", "wait -1", "wait nan", "open Nowhere",
-                           "open GateSence 1", "set key"}) {
+                           "open GateSence 1", "open GateSence 1 2", "set key"}) {
     EXPECT_THROW(run({line}), std::invalid_argument) << line;
   }
 }

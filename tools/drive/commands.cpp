@@ -105,6 +105,11 @@ void Commands::open(Words& words) {
   if (arguments.size() != sceneClass->arity) {
     throw std::invalid_argument(concat(sceneClass->name, " takes ", sceneClass->arity, " arguments"));
   }
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (sceneClass->flags[i] && arguments[i] != 0 && arguments[i] != 1) {
+      throw std::invalid_argument(concat("argument ", i + 1, " of ", sceneClass->name, " is a bool: 0 or 1"));
+    }
+  }
   driver_.open(sceneClass->create(arguments));
 }
 

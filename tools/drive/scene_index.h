@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,8 @@ Values range(int first, int last);
 struct SceneClass {
   std::string name;
   std::size_t arity;
+  /// For each argument, whether it is a bool.
+  std::vector<bool> flags;
   std::function<ScenePtr(std::span<const int>)> create;
   /// The arguments for each of its gates, levels or items.
   std::vector<std::vector<int>> openings;
@@ -41,6 +44,7 @@ class SceneIndex {
     };
     add({.name = std::string(name),
          .arity = sizeof...(Args),
+         .flags = {std::is_same_v<Args, bool>...},
          .create =
              [create](auto arguments) { return create(arguments, std::index_sequence_for<Args...>()); }},
         values);
