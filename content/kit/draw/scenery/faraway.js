@@ -1,5 +1,5 @@
 // Water, sand, streets, the heights and make-believe. See scenery.js for what a theme is.
-import { cycle } from '../../lists.js';
+import { cycle, times } from '../../lists.js';
 import { BRIGHT, darken, lighten, mix } from '../colour.js';
 import { canvas } from '../drawing.js';
 import { icon } from '../icons.js';
@@ -55,17 +55,25 @@ export const sea = {
   },
 };
 
+// The sand's top and bottom.
+const SANDS = [
+  ['#fff0bf', '#f7d48a'],
+  ['#fdf4d6', '#efcb8e'],
+  ['#ffe8c2', '#f4c585'],
+];
+
 export const beach = {
   horizon: 0.52,
   draw(sheet) {
-    const { between } = sheet.random;
-    const water = sheet.chooseColour(['#25a9e6', '#1fb6d9']);
+    const { between, int, pick } = sheet.random;
+    const water = sheet.chooseColour(['#25a9e6', '#1fb6d9', '#2c98e2', '#2bbcc9']);
     const shore = sheet.ridge(sheet.depth(0.44), 9, 380);
+    const islet = (width) => things.bush(width, '#6cc39a').stretch(width, width * 0.21);
+    const islands = times(int(1, 2), (i) =>
+      islet(between(110, 200) / (i + 1)).on(sheet.side(-between(170, 330) + i * 130), sheet.horizon + 1),
+    );
     return [
-      things
-        .bush(190, '#6cc39a')
-        .stretch(190, 40)
-        .on(sheet.side(-230), sheet.horizon + 1),
+      islands,
       sheet.band(sheet.horizon, sheet.depth(0.55), [water, mix(water, '#a8f7e8', 0.85)]),
       sheet.strew(34, sheet.depth(0.03), sheet.depth(0.34), () =>
         ellipse(between(16, 50), 2.6, 'white', { opacity: 0.6 }),
@@ -74,10 +82,13 @@ export const beach = {
       shore.edge('white', 22, { opacity: 0.45 }).moved(0, -6),
       shore.fill('#ecd09a'),
       shore.edge('white', 9),
-      shore.fill(['#fff0bf', '#f7d48a']).moved(0, 17),
+      shore.fill(pick(SANDS)).moved(0, 17),
       grains(sheet, sheet.depth(0.6), '#d9a95e'),
-      things.palm(290).on(sheet.side(56), sheet.depth(0.74)),
-      things.palm(210).flip().on(sheet.side(-30), sheet.depth(0.66)),
+      things.palm(between(250, 310)).on(sheet.side(between(36, 84)), sheet.depth(0.74)),
+      things
+        .palm(between(170, 230))
+        .flip()
+        .on(sheet.side(-between(20, 56)), sheet.depth(0.66)),
     ];
   },
 };
