@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import { dictionary } from 'cmu-pronouncing-dictionary';
+import { pinyin } from 'pinyin-pro';
 import { requireGlyphs } from '../kit/draw/font.js';
 import { ALL_WORDS, topic, word, words } from './index.js';
 
@@ -67,5 +68,21 @@ test('the IPA says what the dictionary says, but where it was corrected by hand'
   assert.deepEqual(
     differ.map((entry) => entry.id),
     corrected.split(' '),
+  );
+});
+
+test('the pinyin has the reading of the dictionary, where it does not make a tone neutral', () => {
+  const toneless = (syllable) => syllable.normalize('NFD').replace(/[\u0300\u0301\u0304\u030c]/g, '');
+  const differ = ALL_WORDS.filter((entry) => {
+    const usual = pinyin(entry.chinese, { type: 'array' });
+    return entry.pinyin.split(' ').some((syllable, i) => {
+      const neutral = syllable === toneless(syllable).normalize('NFC');
+      return toneless(syllable) !== toneless(usual[i]) || (!neutral && syllable !== usual[i]);
+    });
+  });
+  // The dictionary reads the 夹 of 文件夹 as that of 夹袄.
+  assert.deepEqual(
+    differ.map((entry) => entry.id),
+    ['folder'],
   );
 });
