@@ -71,7 +71,8 @@ export const TOPICS = {
     itemScale: 0.6,
     panelScale: [0.8, 0.45],
     speaksChinese: true,
-    // Any larger, and the thumbnails, at half this size and below the middle, would leave the view.
+    // Any larger, and the thumbnails, at half this size and below the middle, would cross the rims of their
+    // items, which cannot grow without leaving the view.
     pictureSize: 196,
     itemSize: 124,
     theme: 'space',

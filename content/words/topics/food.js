@@ -53,7 +53,7 @@ export const vegetables = [
   ['ginger', '生姜', 'shēng jiāng', 'ˈdʒɪndʒər', 'ginger-root'],
   ['mushroom', '蘑菇', 'mó gu', 'ˈmʌʃruːm', 'brown-mushroom'],
   ['pea', '豌豆', 'wān dòu', 'piː', 'pea-pod'],
-  ['radish', '萝卜', 'luó bo', 'ˈrædɪʃ', 'root-vegetable'],
+  ['radish', '萝卜', 'luó bo', 'ˈrædɪʃ'],
   ['peanut', '花生', 'huā shēng', 'ˈpiːnʌt', 'peanuts'],
   ['beans', '豆子', 'dòu zi', 'biːnz'],
   ['sweet potato', '红薯', 'hóng shǔ', 'ˌswiːt pəˈteɪtoʊ', 'roasted-sweet-potato'],

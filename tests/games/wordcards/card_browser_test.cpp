@@ -183,12 +183,21 @@ TEST_F(WordCards, PinyinCardsChangeSilentlyWhileAutoPlayIsOn) {
 
 TEST_F(WordCards, LeavingStoresTheCardAndLetsItsClipEnd) {
   GameUtil::isSoundOpen = false;
-  openTopic(533, 4, true);
-  press("next");
-  tapPicture("btn_fallback3");
-  EXPECT_EQ(scene(), "GateSence");
-  EXPECT_EQ(settings().getInt("itemId_game533"), 5);
-  EXPECT_THAT(listen(4), ElementsAre("game533_objen_5.mp3"));
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "back key" : "back button");
+    openTopic(533, byKey ? 9 : 4, true);
+    press("next");
+    takeEffects();
+    if (byKey) {
+      back();
+    } else {
+      tapPicture("btn_fallback3");
+    }
+    EXPECT_EQ(scene(), "GateSence");
+    EXPECT_THAT(takeEffects(), ElementsAre("ef_btn.mp3"));
+    EXPECT_EQ(settings().getInt("itemId_game533"), byKey ? 10 : 5);
+    EXPECT_THAT(listen(4), ElementsAre(concat("game533_objen_", byKey ? 10 : 5, ".mp3")));
+  }
 }
 
 }  // namespace

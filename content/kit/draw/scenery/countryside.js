@@ -191,18 +191,25 @@ function peaks(sheet, colour) {
   return [rank(230, 175, lighten(colour, 0.35)), rank(290, 125, colour)];
 }
 
+// Tall pines by the sides: [distance from a side, height].
+// prettier-ignore
+const PINE_STANDS = [
+  [[26, 170], [92, 120], [-30, 150], [-88, 96]],
+  [[40, 150], [-24, 176], [-96, 118]],
+  [[18, 124], [70, 178], [130, 92], [-46, 140]],
+];
+
 export const mountains = {
   draw(sheet) {
+    const { pick } = sheet.random;
     const grass = sheet.chooseColour(GRASSES);
     const slope = sheet.ridge(sheet.depth(0.06), 10);
-    const pines = { 26: 170, 92: 120, '-30': 150, '-88': 96 };
+    const pines = pick(PINE_STANDS);
     return [
-      peaks(sheet, '#7f9fd8'),
+      peaks(sheet, pick(['#7f9fd8', '#8d93d8', '#6fa2cc', '#93a4c9'])),
       sheet.along(30, (x) => things.pine(sheet.random.between(30, 52), '#5db38a').on(x, slope.yAt(x) + 8)),
       slope.hill(lighten(grass, 0.25), grass),
-      Object.entries(pines).map(([x, height]) =>
-        things.pine(height).on(sheet.side(Number(x)), sheet.depth(0.45)),
-      ),
+      pines.map(([x, height]) => things.pine(height).on(sheet.side(x), sheet.depth(0.45))),
       lawn(sheet, grass),
     ];
   },

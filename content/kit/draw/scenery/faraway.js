@@ -1,5 +1,5 @@
 // Water, sand, streets, the heights and make-believe. See scenery.js for what a theme is.
-import { cycle } from '../../lists.js';
+import { cycle, times } from '../../lists.js';
 import { BRIGHT, darken, lighten, mix } from '../colour.js';
 import { canvas } from '../drawing.js';
 import { icon } from '../icons.js';
@@ -15,11 +15,19 @@ function grains(sheet, top, colour) {
   );
 }
 
+// Seaweed by the sides: [distance from a side, height].
+// prettier-ignore
+const SEAWEED_STANDS = [
+  [[16, 210], [62, 130], [-20, 210], [-70, 130]],
+  [[28, 170], [-18, 230], [-58, 150], [-96, 110]],
+  [[14, 140], [48, 220], [90, 120], [-36, 190]],
+];
+
 export const sea = {
   enclosed: true,
   horizon: 0.84,
   draw(sheet) {
-    const { between, pick } = sheet.random;
+    const { between, chance, pick } = sheet.random;
     const water = sheet.chooseColour(['#27a9e0', '#1fb3d6', '#2f9be8']);
     const deep = mix(water, '#123f9c', 0.55);
     const shaft = (x) => [[x, 0], [x + between(30, 70), 0], [x + 190, 420], [x + 70, 420]]; // prettier-ignore
@@ -43,29 +51,39 @@ export const sea = {
       reef.fill([mix(water, deep, 0.8), deep]),
       sheet.ridge(sheet.horizon, 12).hill('#fbe5a8', '#e6bb72'),
       grains(sheet, sheet.depth(0.25), '#c99a55'),
-      [16, 62, -20, -70].map((x, i) =>
-        things.seaweed(i % 2 ? 130 : 210, pick(['#2fb984', '#57c95f'])).on(sheet.side(x), floor),
+      pick(SEAWEED_STANDS).map(([x, height]) =>
+        things.seaweed(height, pick(['#2fb984', '#57c95f'])).on(sheet.side(x), floor),
       ),
-      [118, -124].map((x) =>
+      [between(96, 150), -between(96, 160), ...(chance(0.5) ? [between(190, 240)] : [])].map((x) =>
         things.coral(between(60, 84), pick(['#ff7f96', '#ffa45c', '#c78bf5'])).on(sheet.side(x), floor),
       ),
-      [36, -48].map((x) => things.rock(between(84, 116), '#8a93c4').on(sheet.side(x), floor + 14)),
+      [between(24, 60), -between(36, 72)].map((x) =>
+        things.rock(between(76, 120), '#8a93c4').on(sheet.side(x), floor + 14),
+      ),
       sheet.strew(55, 30, sheet.horizon - 30, () => things.soapBubble(between(7, 22))),
     ];
   },
 };
 
+// The sand's top and bottom.
+const SANDS = [
+  ['#fff0bf', '#f7d48a'],
+  ['#fdf4d6', '#efcb8e'],
+  ['#ffe8c2', '#f4c585'],
+];
+
 export const beach = {
   horizon: 0.52,
   draw(sheet) {
-    const { between } = sheet.random;
-    const water = sheet.chooseColour(['#25a9e6', '#1fb6d9']);
+    const { between, int, pick } = sheet.random;
+    const water = sheet.chooseColour(['#25a9e6', '#1fb6d9', '#2c98e2', '#2bbcc9']);
     const shore = sheet.ridge(sheet.depth(0.44), 9, 380);
+    const islet = (width) => things.bush(width, '#6cc39a').stretch(width, width * 0.21);
+    const islands = times(int(1, 2), (i) =>
+      islet(between(110, 200) / (i + 1)).on(sheet.side(-between(170, 330) + i * 130), sheet.horizon + 1),
+    );
     return [
-      things
-        .bush(190, '#6cc39a')
-        .stretch(190, 40)
-        .on(sheet.side(-230), sheet.horizon + 1),
+      islands,
       sheet.band(sheet.horizon, sheet.depth(0.55), [water, mix(water, '#a8f7e8', 0.85)]),
       sheet.strew(34, sheet.depth(0.03), sheet.depth(0.34), () =>
         ellipse(between(16, 50), 2.6, 'white', { opacity: 0.6 }),
@@ -74,10 +92,13 @@ export const beach = {
       shore.edge('white', 22, { opacity: 0.45 }).moved(0, -6),
       shore.fill('#ecd09a'),
       shore.edge('white', 9),
-      shore.fill(['#fff0bf', '#f7d48a']).moved(0, 17),
+      shore.fill(pick(SANDS)).moved(0, 17),
       grains(sheet, sheet.depth(0.6), '#d9a95e'),
-      things.palm(290).on(sheet.side(56), sheet.depth(0.74)),
-      things.palm(210).flip().on(sheet.side(-30), sheet.depth(0.66)),
+      things.palm(between(250, 310)).on(sheet.side(between(36, 84)), sheet.depth(0.74)),
+      things
+        .palm(between(170, 230))
+        .flip()
+        .on(sheet.side(-between(20, 56)), sheet.depth(0.66)),
     ];
   },
 };
@@ -183,6 +204,14 @@ export const space = {
   },
 };
 
+// Big lollipops by the sides: [distance from a side, height].
+// prettier-ignore
+const LOLLIPOP_STANDS = [
+  [[44, 200], [124, 130], [-52, 200]],
+  [[30, 170], [-40, 214], [-124, 140]],
+  [[60, 214], [-28, 150], [-92, 190]],
+];
+
 export const candy = {
   enclosed: true,
   draw(sheet) {
@@ -202,8 +231,8 @@ export const candy = {
       sheet.along(120, (x) => things.lollipop(between(50, 76), pick(PASTELS)).on(x, far.yAt(x) + 12)),
       iced(far, '#ffd9a0'),
       iced(sheet.ridge(sheet.depth(0.18), 18, 560), '#d9c2fa'),
-      [44, 124, -52].map((x, i) =>
-        things.lollipop(i % 2 ? 130 : 200, pick(BRIGHT)).on(sheet.side(x), sheet.depth(0.62)),
+      pick(LOLLIPOP_STANDS).map(([x, height]) =>
+        things.lollipop(height, pick(BRIGHT)).on(sheet.side(x), sheet.depth(0.62)),
       ),
       iced(sheet.ridge(sheet.depth(0.52), 12, 800), icing),
       sheet.strew(16, sheet.depth(0.66), sheet.height, sprinkle),
