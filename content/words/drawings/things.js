@@ -1,5 +1,5 @@
 // Household things, toys, instruments and plants that Noto lacks.
-import { line, path, times } from '../../kit/draw.js';
+import { lettering, line, path, times } from '../../kit/draw.js';
 import {
   BLUE,
   DARK_STEEL,
@@ -132,6 +132,17 @@ const HOME = {
     slab(0, 100, 128, 7, 3, DARK_WOOD),
     slab(86, 91, 22, 9, 2, BLUE),
     slab(24, 96, 16, 4, 2, 'white'),
+  ],
+  // A tear-off calendar: a red head with two rings, and the day's number on its page.
+  calendar: () => [
+    slab(10, 24, 108, 98, 10, '#d5dde2'),
+    slab(10, 20, 108, 96, 10, 'white'),
+    path('M118 92V106Q118 116 108 116H94Z', '#c3ccd2'),
+    slab(10, 20, 108, 32, 10, RED),
+    slab(10, 40, 108, 12, 0, RED),
+    slab(10, 48, 108, 4, 0, '#c62f28'),
+    pair(dot(36, 22, 7, '#c62f28'), slab(32, 6, 8, 19, 4, STEEL)),
+    lettering('17', { size: 62, colour: INK }).at(64, 86),
   ],
   submarine: () => [
     line('M62 42V20H50', DARK_STEEL, 6),

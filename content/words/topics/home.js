@@ -90,7 +90,7 @@ export const school = [
   ['pushpin', '图钉', 'tú dīng', 'ˈpʊʃpɪn'],
   ['folder', '文件夹', 'wén jiàn jiā', 'ˈfoʊldər', 'file-folder'],
   ['envelope', '信封', 'xìn fēng', 'ˈenvəloʊp'],
-  ['calendar', '日历', 'rì lì', 'ˈkælɪndər', 'tear-off-calendar'],
+  ['calendar', '日历', 'rì lì', 'ˈkælɪndər'],
   ['map', '地图', 'dì tú', 'mæp', 'world-map'],
   ['abacus', '算盘', 'suàn pán', 'ˈæbəkəs'],
   ['magnifier', '放大镜', 'fàng dà jìng', 'ˈmæɡnɪfaɪər', 'magnifying-glass-tilted-left'],
