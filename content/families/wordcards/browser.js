@@ -14,9 +14,11 @@ import {
 import { words } from '../../words/index.js';
 
 // On screen: the panel's size, and the width and place of the pale window that the picture stands in.
-// `gap` is left empty at the left, which puts the pinyin panel's middle under its picture.
+// `gap` is left empty at the left, which puts the pinyin panel's middle under its picture; its board reaches
+// further right, so that the longest English, such as "mosquito", keeps as wide a margin to the rim as the
+// longest pinyin.
 const PLAIN_PANEL = { width: 560, height: 264, gap: 0, windowWidth: 226, windowX: 136, titleX: 440 };
-const PINYIN_PANEL = { width: 672, height: 264, gap: 16, windowWidth: 190, windowX: 344, titleX: 408 };
+const PINYIN_PANEL = { width: 720, height: 264, gap: 40, windowWidth: 190, windowX: 368, titleX: 408 };
 
 const BUTTONS = {
   prev: ['prev', 'blue'],

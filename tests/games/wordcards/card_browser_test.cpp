@@ -37,7 +37,8 @@ class WordCards : public GameTest {
 
   void expectLabelsClearOnThePanel() {
     const Rect outer = boxOf(own("gate_infobg"));
-    const Rect face = Rect::around(outer.centre(), {outer.width - 20, outer.height - 20});
+    // Well inside the rim, which is 7 px wide.
+    const Rect face = Rect::around(outer.centre(), {outer.width - 2 * 24, outer.height - 2 * 16});
     for (const std::string& text : labels()) {
       const Rect box = boxOfText(text);
       EXPECT_TRUE(face.contains(box.origin()) && face.contains({box.right(), box.top()})) << text;
