@@ -46,6 +46,17 @@ test('every theme fills a picture of any shape, and its seed alone varies it', (
   }
 });
 
+test('the seed chooses what stands in a room, not only its colours and its side', () => {
+  // Without numbers and colours, what is left of a picture is the things in it and their order.
+  const layout = (svg) => svg.replace(/#[0-9a-f]{3,8}/gi, '').replace(/-?[\d.]+(e-?\d+)?/g, '');
+  for (const theme of ['room', 'classroom', 'kitchen', 'stage']) {
+    const layouts = new Set(
+      range(1, 6).map((seed) => layout(scenery(theme, { seed, colour: '#88aa66' }).toSvg())),
+    );
+    assert.ok(layouts.size >= 4, `${theme} has ${layouts.size} layouts`);
+  }
+});
+
 test('an icon with stray shapes far outside its box is drawn without them', () => {
   const { at } = icon('package', 40).pad(80).pixels();
   assert.equal(at(100, 100)[3], 255);

@@ -61,6 +61,7 @@ export const TOPICS = {
     panelScale: [0.48, 0.31],
     speaksChinese: true,
     theme: 'kitchen',
+    look: { seed: 'food' },
     cards: `rice noodles dumpling bread egg meat drumstick salad cheese hamburger fries hot-dog pizza sandwich
       milk juice tea honey cake cookie candy lollipop chocolate ice-cream doughnut pudding mooncake popcorn pie`,
   },
