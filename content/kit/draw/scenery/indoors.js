@@ -454,21 +454,46 @@ export const stage = {
 export const pattern = {
   enclosed: true,
   draw(sheet) {
+    const { pick, shuffle } = sheet.random;
     const colour = sheet.chooseColour(['#8fd3ff', '#ffd98a', '#a8e6a0', '#ffb8d6', '#cdb4fa', '#8fe3d6']);
-    const motifs = sheet.random.shuffle([
-      star(30, 'white').silhouette('white'),
-      circle(16, 'white'),
-      things.cloud(42),
-      sparkle(28),
+    const motifs = shuffle([
+      () => star(30, 'white').silhouette('white'),
+      () => circle(16, 'white'),
+      () => things.cloud(42),
+      () => sparkle(28),
+      () => heart(24, 'white').silhouette('white'),
+      () => things.flowerHead(24),
+    ])
+      .slice(0, 2)
+      .map((make) => make());
+    // The print: a step across and down, and how far each row is shifted against the one above.
+    const [step, rowHeight, shift] = pick([
+      [96, 74, 0.5],
+      [80, 64, 0.5],
+      [112, 84, 0.5],
+      [88, 70, 0.25],
     ]);
-    const print = times(7, (y) =>
-      sheet.every(96, (x, i) => cycle(motifs.slice(0, 2), i + y).at(x + (y % 2) * 48, 20 + y * 74)),
+    const print = times(Math.ceil(sheet.height / rowHeight), (y) =>
+      sheet.every(step, (x, i) => cycle(motifs, i + y).at(x + ((y * shift) % 1) * step, 20 + y * rowHeight)),
     );
+    const edges = {
+      billows: () => [
+        sheet.billows(sheet.height - 6, 70, mix(colour, 'white', 0.5)),
+        sheet.billows(sheet.height + 14, 60, mix(colour, 'white', 0.85)),
+      ],
+      waves: () =>
+        [0, 1].map((i) =>
+          sheet.ridge(sheet.height - 40 + i * 22, 9, 180 + i * 60).fill(mix(colour, 'white', 0.5 + i * 0.35)),
+        ),
+      scallops: () => [
+        sheet.every(64, (x) => circle(70, mix(colour, 'white', 0.55)).at(x, sheet.height - 14)),
+        sheet.band(sheet.height - 14, sheet.height, mix(colour, 'white', 0.55)),
+      ],
+    };
     return [
       sheet.band(0, sheet.height, radial([lighten(colour, 0.65), colour], { radius: 0.75 })),
       canvas(sheet.width, sheet.height, print).opacity(0.4),
-      sheet.billows(sheet.height - 6, 70, mix(colour, 'white', 0.5)),
-      sheet.billows(sheet.height + 14, 60, mix(colour, 'white', 0.85)),
+      edges[pick(Object.keys(edges))](),
     ];
   },
 };
