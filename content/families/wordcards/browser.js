@@ -18,7 +18,7 @@ import { words } from '../../words/index.js';
 // further right, so that the longest English, such as "mosquito", keeps as wide a margin to the rim as the
 // longest pinyin.
 const PLAIN_PANEL = { width: 560, height: 264, gap: 0, windowWidth: 226, windowX: 136, titleX: 440 };
-const PINYIN_PANEL = { width: 720, height: 264, gap: 40, windowWidth: 190, windowX: 368, titleX: 408 };
+const PINYIN_PANEL = { width: 720, height: 264, gap: 40, windowWidth: 178, windowX: 368, titleX: 408 };
 
 const BUTTONS = {
   prev: ['prev', 'blue'],

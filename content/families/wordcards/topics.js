@@ -22,7 +22,7 @@ export const TOPICS = {
     speaksChinese: true,
     calls: true,
     pinyin: true,
-    pictureSize: 244,
+    pictureSize: 236,
     itemSize: 96,
     theme: 'farm',
     cards: `cat dog pig cow ox horse donkey sheep goat rabbit mouse rooster hen duck goose turkey bird crow bat
