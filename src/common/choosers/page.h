@@ -2,7 +2,8 @@
 
 namespace park {
 
-/// One page of a paged list. Pages and records count from 1; the page shows the records after `pageRecordNo`.
+/// One page of a paged list. Pages and records count from 1; the page shows the records after
+/// `getPageRecordNo()`.
 class Page {
  public:
   Page(int curentPageNo, int recordCount, int pageRecordCount = 4, int scopeSize = 10);
