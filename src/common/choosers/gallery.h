@@ -76,7 +76,7 @@ class Gallery : public Screen {
   Sprite* nextSprite_ = nullptr;
 };
 
-/// The scene class of one style: `struct Game515GateSence : GalleryScene<kAnimalGallery> {};`
+/// The scene class of one style: `struct Game515GateSence : GalleryScene<kGallery515> {};`
 template <const GalleryStyle& style>
 struct GalleryScene {
   static ScenePtr createScene(int page, bool changeBgMusic) {

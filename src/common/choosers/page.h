@@ -2,13 +2,11 @@
 
 namespace park {
 
-/// One page of a paged list. Pages and records count from 1; the page shows the records after `pageRecordNo`.
+/// One page of a paged list. Pages and records count from 1; the page shows the records after
+/// `getPageRecordNo()`.
 class Page {
  public:
   Page(int curentPageNo, int recordCount, int pageRecordCount = 4, int scopeSize = 10);
-
-  /// Derives everything again from the four values of the constructor. The setters do not.
-  void calcuate();
 
   int getCurentPageNo() const { return curentPageNo_; }
   int getPageRecordCount() const { return pageRecordCount_; }
@@ -23,20 +21,10 @@ class Page {
   int getScopeStart() const { return scopeStart_; }
   int getScopeLast() const { return scopeLast_; }
 
-  void setCurentPageNo(int value) { curentPageNo_ = value; }
-  void setPageRecordCount(int value) { pageRecordCount_ = value; }
-  void setRecordCount(int value) { recordCount_ = value; }
-  void setScopeSize(int value) { scopeSize_ = value; }
-  void setPageCount(int value) { pageCount_ = value; }
-  void setPageRecordNo(int value) { pageRecordNo_ = value; }
-  void setFirst(int value) { first_ = value; }
-  void setLast(int value) { last_ = value; }
-  void setNext(int value) { next_ = value; }
-  void setPrev(int value) { prev_ = value; }
-  void setScopeStart(int value) { scopeStart_ = value; }
-  void setScopeLast(int value) { scopeLast_ = value; }
-
  private:
+  /// Derives the other eight values from the four of the constructor.
+  void calcuate();
+
   int curentPageNo_;
   int pageRecordCount_;
   int recordCount_;

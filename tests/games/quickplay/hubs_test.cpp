@@ -1,6 +1,7 @@
 #include "app/families.h"
 #include "engine/core/strings.h"
-#include "games/quickplay/hub_scenes.h"
+#include "games/quickplay/challenges/challenge_hub_scene.h"
+#include "games/quickplay/number_games/number_hub_scene.h"
 #include "support/game_test.h"
 
 namespace park {

@@ -1,8 +1,9 @@
 #include "drive/scene_index.h"
 #include "games/quickplay/challenges/balloon_challenge_scenes.h"
-#include "games/quickplay/hub_scenes.h"
+#include "games/quickplay/challenges/challenge_hub_scene.h"
 #include "games/quickplay/memory_pairs/memory_pairs_scene.h"
 #include "games/quickplay/number_games/number_game_scenes.h"
+#include "games/quickplay/number_games/number_hub_scene.h"
 #include "games/quickplay/picture_cards/picture_cards_scene.h"
 #include "games/quickplay/rules/arithmetic.h"
 

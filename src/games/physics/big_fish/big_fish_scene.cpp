@@ -1,7 +1,5 @@
 #include "games/physics/big_fish/big_fish_scene.h"
 
-#include "games/physics/frame/level_pictures.h"
-
 namespace park {
 namespace {
 

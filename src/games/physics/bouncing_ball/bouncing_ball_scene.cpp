@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "games/physics/frame/level_pictures.h"
-
 namespace park {
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "games/quickplay/hub_scenes.h"
+#include "games/quickplay/challenges/challenge_hub_scene.h"
 
 namespace park {
 namespace {

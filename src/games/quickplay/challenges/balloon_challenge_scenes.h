@@ -3,7 +3,7 @@
 // The sixteen balloon challenges: a voice states a rule, and the child taps balloons by it. `id` is the
 // number of the hub's icon, and picks the page to go back to.
 
-#include "games/quickplay/challenges/challenge.h"
+#include "games/quickplay/timed/challenge.h"
 
 namespace park {
 

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "games/quickplay/challenges/balloon_challenge_scenes.h"
-#include "games/quickplay/challenges/five_and_five.h"
-#include "games/quickplay/challenges/true_or_false.h"
 #include "games/quickplay/numbered_balloons.h"
+#include "games/quickplay/timed/five_and_five.h"
+#include "games/quickplay/timed/true_or_false.h"
 
 namespace park {
 namespace {

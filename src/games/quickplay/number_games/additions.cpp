@@ -5,8 +5,8 @@
 
 #include "common/choosers/list_gate.h"
 #include "common/choosers/paging.h"
-#include "games/quickplay/hub_scenes.h"
 #include "games/quickplay/number_games/number_game_scenes.h"
+#include "games/quickplay/number_games/number_hub_scene.h"
 #include "games/quickplay/party_balloon.h"
 #include "games/quickplay/rules/arithmetic.h"
 

@@ -1,6 +1,6 @@
 #include "games/quickplay/number_games/number_game_scenes.h"
 
-#include "games/quickplay/hub_scenes.h"
+#include "games/quickplay/number_games/number_hub_scene.h"
 
 namespace park {
 

@@ -1,8 +1,8 @@
 // The two number games against the clock: gentler twins of balloon challenges 4 and 15.
 
-#include "games/quickplay/challenges/five_and_five.h"
-#include "games/quickplay/challenges/true_or_false.h"
 #include "games/quickplay/number_games/number_game_scenes.h"
+#include "games/quickplay/timed/five_and_five.h"
+#include "games/quickplay/timed/true_or_false.h"
 
 namespace park {
 namespace {

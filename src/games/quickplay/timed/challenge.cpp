@@ -1,4 +1,4 @@
-#include "games/quickplay/challenges/challenge.h"
+#include "games/quickplay/timed/challenge.h"
 
 namespace park {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "games/quickplay/challenges/challenge.h"
 #include "games/quickplay/rules/arithmetic.h"
+#include "games/quickplay/timed/challenge.h"
 
 namespace park {
 

@@ -1,4 +1,4 @@
-#include "games/quickplay/challenges/true_or_false.h"
+#include "games/quickplay/timed/true_or_false.h"
 
 namespace park {
 

@@ -1,4 +1,4 @@
-#include "games/quickplay/challenges/five_and_five.h"
+#include "games/quickplay/timed/five_and_five.h"
 
 namespace park {
 namespace {

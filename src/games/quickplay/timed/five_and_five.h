@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "games/quickplay/challenges/challenge.h"
+#include "games/quickplay/timed/challenge.h"
 
 namespace park {
 
