@@ -79,6 +79,8 @@ TEST_F(PoemQuiz, OnlyThePanelReactsAfterTheWinAndItsWayBackClicksOnce) {
   goThrough("game401_btn_prev");
   solve(40);
   takeEffects();
+  // The panel's row of buttons lies where the poem's own were.
+  EXPECT_FALSE(shows("game401_btn_"));
   tap(kBackButtonPlace);
   tapPicture("game401_gamebtn_back");
   EXPECT_THAT(takeEffects(), ElementsAre("ef_btn.mp3"));

@@ -86,6 +86,7 @@ TEST_F(TileSwap, APictureCompletedAfterTheTimeIsUpDoesNotWin) {
   EXPECT_THAT(takeEffects(), Contains("result_fail.mp3"));
   EXPECT_EQ(settings().getInt("finishGateId_game513"), 0);
   EXPECT_FALSE(shows("game513_game_result_next"));
+  EXPECT_FALSE(shows("game513_game_tip")) << "the hint lies under the result buttons";
   tapPicture("game513_game_result_back");
   EXPECT_EQ(scene(), "Game513GateSence");
 }

@@ -393,6 +393,9 @@ TEST_F(Challenges, OnlyThePointsThatStandAtTheEndOfTheSumsCount) {
       tick();
       EXPECT_EQ(won(), lateSlips == 0) << scene();
       EXPECT_EQ(failed(), lateSlips == 1) << scene();
+      // The sum under the result picture gives way to it; the clock stays.
+      EXPECT_THAT(labels(),
+                  AllOf(Contains(testing::EndsWith("0.0")), Not(Contains(testing::HasSubstr("=")))));
     }
   }
 }

@@ -13,6 +13,7 @@ import {
   lettering,
   lockedGateIcon,
   panel,
+  plate,
   radial,
   range,
   rect,
@@ -69,8 +70,8 @@ const hole = () =>
 
 /** The game puts a small picture and a white number on its lower half. */
 function counterPanel(caption, colour) {
-  const face = rect(104, 92, colour, { radius: 16, stroke: 'white' });
-  return face.with(lettering(caption, { size: 25, colour: 'white', weight: 0.03 }).at(52, 24));
+  const face = plate(108, 96, colour, { radius: 18 });
+  return face.with(lettering(caption, { size: 26, colour: 'white', weight: 0.03 }).at(54, 24));
 }
 
 function addField(assets) {
@@ -81,7 +82,7 @@ function addField(assets) {
     hole().with(icon('mouse-face', 78).at(50, 48), icon('cheese-wedge', 40).at(66, 82)),
   );
   assets.picture('game407_mouse_below_num_bg.png', counterPanel('还会来', 'navy'));
-  assets.picture('game407_fail_condition_bg.png', counterPanel('失败', '#ad2b20'));
+  assets.picture('game407_fail_condition_bg.png', counterPanel('失败', 'red'));
   assets.picture('game407_move_left.png', labelled(symbol('prev', 44), 62, 104, 'blue'));
   assets.picture('game407_move_right.png', labelled(symbol('next', 44), 62, 104, 'blue'));
   assets.sound('bgmusic_game407.mp3', music('tiptoe', { lead: 'bassoon', style: 'bounce', transpose: -12 }));

@@ -129,6 +129,7 @@ function addLifeChanges(assets) {
   assets.picture('game516_life_add.png', notice(heart(56), '生命+1', 'green'));
   assets.picture('game516_life_rm.png', notice(icon('broken-heart', 56), '生命-1', 'blue'));
   assets.picture('game516_life_nothing.png', notice(star(56), '成功啦', 'green'));
-  const reward = row([lettering('答对奖励', { size: 36, outline: 'pink' }), heart(44).outline(3)]);
-  assets.picture('game516_life_jlg.png', labelled(reward, 250, 72, 'pink', { radius: 36 }));
+  // Shown beside wire C, so it is kept short enough to stay clear of that wire's end.
+  const reward = row([lettering('答对奖励', { size: 34, outline: 'pink' }), heart(40).outline(3)]);
+  assets.picture('game516_life_jlg.png', labelled(reward, 214, 64, 'pink', { radius: 32 }));
 }
