@@ -66,8 +66,9 @@ Move delayed(Move move, std::size_t first, int ticks) {
 }
 
 /// Whether a move gets about as far as it got in `onTime`, whichever of its inputs comes early or late by the
-/// game's margin.
-bool isForgiving(const TrialMaker& start, const Attempt& before, const Move& move, const Trial& onTime) {
+/// margin.
+bool isForgiving(const TrialMaker& start, const Attempt& before, const Move& move, const Trial& onTime,
+                 int margin) {
   const auto getsAsFar = [&](const Move& mistimed) {
     const Attempt shifted = before.followedBy(mistimed);
     if (!std::ranges::is_sorted(shifted.script, {}, &Input::tick)) return false;
@@ -75,7 +76,6 @@ bool isForgiving(const TrialMaker& start, const Attempt& before, const Move& mov
     playOut(*trial, shifted);
     return hasWon(*trial) || (isLive(*trial) && trial->ticksLeft() < onTime.ticksLeft() + kTicksLostAtMost);
   };
-  const int margin = onTime.margin();
   for (std::size_t i = 0; margin > 0 && i < move.inputs.size(); ++i) {
     if (!getsAsFar(delayed(move, i, margin)) || !getsAsFar(delayed(move, i, -margin))) return false;
   }
@@ -93,7 +93,7 @@ int leeway(const TrialMaker& start, InputScript script, std::size_t index, int d
 
 }  // namespace
 
-std::optional<InputScript> search(const TrialMaker& start, int moveLimit) {
+std::optional<InputScript> search(const TrialMaker& start, int moveLimit, int margin) {
   struct Branch {
     std::shared_ptr<const Attempt> parent;
     Move move;
@@ -102,6 +102,7 @@ std::optional<InputScript> search(const TrialMaker& start, int moveLimit) {
   std::set<std::vector<int>> seen;
 
   std::unique_ptr<Trial> trial = start();
+  if (margin <= 0 || trial->margin() == 0) margin = trial->margin();
   // Where `trial` stands. A branch from here needs no replay.
   auto reached = std::make_shared<const Attempt>();
   bool leadsOn = true;
@@ -118,7 +119,7 @@ std::optional<InputScript> search(const TrialMaker& start, int moveLimit) {
     Attempt attempt = branch.parent->followedBy(branch.move);
     playOut(*trial, attempt);
     const bool isProgress = hasWon(*trial) || (isLive(*trial) && !seen.contains(trial->situation()));
-    leadsOn = isProgress && isForgiving(start, *branch.parent, branch.move, *trial);
+    leadsOn = isProgress && isForgiving(start, *branch.parent, branch.move, *trial, margin);
     if (leadsOn && hasWon(*trial)) return attempt.script;
     attempt.ticks = trial->world().ticks();
     reached = std::make_shared<const Attempt>(std::move(attempt));

@@ -51,8 +51,9 @@ class Trial {
 /// Starts the same gate afresh. A Box2D world cannot be copied, so the search goes back by playing again.
 using TrialMaker = std::function<std::unique_ptr<Trial>()>;
 
-/// A script that wins, from a best-first search that gives up after trying that many moves.
-std::optional<InputScript> search(const TrialMaker& start, int moveLimit);
+/// A script that wins, from a best-first search that gives up after trying that many moves. A margin above 0
+/// takes the place of the trial's own, if it has one.
+std::optional<InputScript> search(const TrialMaker& start, int moveLimit, int margin = 0);
 
 /// Drops the inputs that a winning script can do without, and moves each of the others to the middle of the
 /// ticks at which it works. Returns, for each input, how many ticks those are.
