@@ -2,14 +2,12 @@
 // the level's fruits can still be reached. He is tried from each such place with the moves that a child
 // makes, on the level's real map and rules.
 
-#include <cmath>
-#include <map>
-#include <queue>
 #include <set>
 
 #include "engine/core/strings.h"
 #include "games/physics/orchard/orchard.h"
 #include "physics_test.h"
+#include "reachability.h"
 
 namespace park {
 namespace {
@@ -18,25 +16,15 @@ constexpr int kLevels = 10;
 constexpr float kPixelsPerMetre = 40;
 constexpr int kTicksPerCell = 12;
 
-enum class Act { Jump, PressLeft, PressRight, Lift };
-/// By the tick at which each act comes.
-using Move = std::multimap<int, Act>;
-
 std::vector<Move> childMoves() {
   std::vector<Move> moves{{{0, Act::Jump}}};
   for (const Act press : {Act::PressLeft, Act::PressRight}) {
-    const auto walk = [&](int from, float cells) {
-      return Move{{from, press}, {from + static_cast<int>(cells * kTicksPerCell), Act::Lift}};
-    };
-    for (const float cells : {0.5f, 1.0f, 3.0f}) moves.push_back(walk(0, cells));
-    for (const float cells : {2.0f, 3.0f, 4.0f, 5.0f}) {
-      moves.push_back(walk(0, cells));
-      moves.back().emplace(0, Act::Jump);
-    }
+    for (const float cells : {0.5f, 1.0f, 3.0f}) moves.push_back(walk(press, 0, cells, kTicksPerCell));
+    for (const float cells : {2.0f, 3.0f, 4.0f, 5.0f})
+      moves.push_back(jumpAndWalk(press, 0, cells, kTicksPerCell));
     // Up a high step: the walk begins near the top of the jump.
     for (const float cells : {2.0f, 3.0f}) {
-      moves.push_back(walk(kTicksPerCell, cells));
-      moves.back().emplace(0, Act::Jump);
+      moves.push_back(jumpAndWalk(press, kTicksPerCell, cells, kTicksPerCell));
     }
   }
   return moves;
@@ -106,17 +94,6 @@ class Trial : private Orchard::Listener {
   std::set<std::size_t> fruits_;
 };
 
-/// Places closer than half a cell count as one.
-std::pair<int, int> keyOf(Vec2 place) {
-  return {static_cast<int>(std::round(place.x / 20)), static_cast<int>(std::round(place.y / 20))};
-}
-
-struct Way {
-  std::pair<int, int> from;
-  std::pair<int, int> to;
-  std::set<std::size_t> fruits;
-};
-
 class OrchardLevels : public PhysicsTest, public testing::WithParamInterface<int> {};
 
 TEST_P(OrchardLevels, EveryFruitCanBeReachedFromEveryPlaceWhereTheBoyCanStand) {
@@ -126,33 +103,23 @@ TEST_P(OrchardLevels, EveryFruitCanBeReachedFromEveryPlaceWhereTheBoyCanStand) {
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->fruits().size(), Orchard::kSlots);
 
-  // Every place where the boy can come to stand, and each way from one to another.
-  std::map<std::pair<int, int>, Vec2> places;
-  std::vector<Way> ways;
-  std::queue<Vec2> open;
-  const auto arrive = [&](Vec2 place) {
-    if (places.emplace(keyOf(place), place).second) open.push(place);
-  };
-  arrive(Trial(map, level->positionOf(level->hero())).make({}).place);
-  for (; !open.empty(); open.pop()) {
+  PlaceGraph graph(40);
+  // By fruit, the places from which a move reaches it.
+  std::vector<std::set<PlaceGraph::Key>> nextToFruit(level->fruits().size());
+  graph.arrive(Trial(map, level->positionOf(level->hero())).make({}).place);
+  while (graph.hasOpen()) {
+    const Vec2 from = graph.takeOpen();
     for (const Move& move : childMoves()) {
-      const Landing landing = Trial(map, open.front()).make(move);
-      ways.push_back({keyOf(open.front()), keyOf(landing.place), landing.fruits});
-      arrive(landing.place);
+      const Landing landing = Trial(map, from).make(move);
+      for (const std::size_t fruit : landing.fruits) nextToFruit[fruit].insert(graph.keyOf(from));
+      graph.addWay(from, landing.place);
+      graph.arrive(landing.place);
     }
   }
 
   for (std::size_t fruit = 0; fruit < level->fruits().size(); ++fruit) {
-    // Back from the ways that reach the fruit to every place from which one of them can be reached.
-    std::set<std::pair<int, int>> leadThere;
-    for (bool grew = true; grew;) {
-      grew = false;
-      for (const Way& way : ways) {
-        const bool leads = way.fruits.contains(fruit) || leadThere.contains(way.to);
-        if (leads && leadThere.insert(way.from).second) grew = true;
-      }
-    }
-    for (const auto& [key, place] : places) {
+    const std::set<PlaceGraph::Key> leadThere = graph.leadingTo(nextToFruit[fruit]);
+    for (const auto& [key, place] : graph.places()) {
       EXPECT_TRUE(leadThere.contains(key))
           << "from (" << place.x << ", " << place.y << ") the boy cannot reach fruit "
           << level->fruits()[fruit].number;

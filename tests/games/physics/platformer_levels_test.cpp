@@ -3,13 +3,12 @@
 // The enemies are left out: they can hurt him, but they never shut a way.
 
 #include <cmath>
-#include <map>
-#include <queue>
 #include <set>
 
 #include "engine/core/strings.h"
 #include "games/physics/platformer/platformer.h"
 #include "physics_test.h"
+#include "reachability.h"
 
 namespace park {
 namespace {
@@ -20,24 +19,13 @@ constexpr int kTicksPerCell = 12;
 /// From the jump to the top of it.
 constexpr int kTicksToTop = 21;
 
-enum class Act { Jump, PressLeft, PressRight, Lift };
-/// By the tick at which each act comes.
-using Move = std::multimap<int, Act>;
-
 std::vector<Move> childMoves() {
   std::vector<Move> moves{{{0, Act::Jump}}};
   for (const Act press : {Act::PressLeft, Act::PressRight}) {
-    const auto walk = [&](int from, float cells) {
-      return Move{{from, press}, {from + static_cast<int>(cells * kTicksPerCell), Act::Lift}};
-    };
-    for (const float cells : {1.0f, 3.0f}) moves.push_back(walk(0, cells));
-    for (const float cells : {1.5f, 2.5f, 4.0f}) {
-      moves.push_back(walk(0, cells));
-      moves.back().emplace(0, Act::Jump);
-    }
+    for (const float cells : {1.0f, 3.0f}) moves.push_back(walk(press, 0, cells, kTicksPerCell));
+    for (const float cells : {1.5f, 2.5f, 4.0f}) moves.push_back(jumpAndWalk(press, 0, cells, kTicksPerCell));
     // Up a high step: the walk begins near the top of the jump.
-    moves.push_back(walk(kTicksToTop - 4, 2));
-    moves.back().emplace(0, Act::Jump);
+    moves.push_back(jumpAndWalk(press, kTicksToTop - 4, 2, kTicksPerCell));
   }
   return moves;
 }
@@ -106,11 +94,6 @@ class Trial : private Platformer::Listener {
   std::unique_ptr<Platformer> game_;
 };
 
-/// Places closer than half a cell count as one.
-std::pair<int, int> keyOf(Vec2 place) {
-  return {static_cast<int>(std::round(place.x / 27)), static_cast<int>(std::round(place.y / 27))};
-}
-
 class PlatformerLevels : public PhysicsTest, public testing::WithParamInterface<int> {};
 
 TEST_P(PlatformerLevels, TheDoorCanBeReachedFromEveryPlaceWhereTheFoxCanStand) {
@@ -122,48 +105,37 @@ TEST_P(PlatformerLevels, TheDoorCanBeReachedFromEveryPlaceWhereTheFoxCanStand) {
   const std::unique_ptr<Platformer> gate = Platformer::create(map, 1, nobody);
   ASSERT_NE(gate, nullptr);
 
-  // Every place where the fox can come to stand, and each way from one to another.
-  std::map<std::pair<int, int>, Vec2> places;
-  std::multimap<std::pair<int, int>, std::pair<int, int>> cameFrom;
-  std::set<std::pair<int, int>> reachDoor;
-  std::queue<Vec2> open;
-  const auto arrive = [&](Vec2 place) {
-    if (places.emplace(keyOf(place), place).second) open.push(place);
-  };
+  PlaceGraph graph(kPixelsPerMetre);
+  // The places from which a move reaches the door.
+  std::set<PlaceGraph::Key> nextToDoor;
   const Landing start = Trial(map, gate->heroPosition()).make({});
   ASSERT_FALSE(start.dead || start.atDoor);
-  arrive(start.place);
+  graph.arrive(start.place);
   // A place on the very edge of a block holds him only as he arrives there. Put down afresh, he falls.
-  std::set<std::pair<int, int>> brinks;
-  for (; !open.empty(); open.pop()) {
-    const Landing still = Trial(map, open.front()).make({});
-    if (still.dead || keyOf(still.place) != keyOf(open.front())) {
-      brinks.insert(keyOf(open.front()));
+  std::set<PlaceGraph::Key> brinks;
+  while (graph.hasOpen()) {
+    const Vec2 from = graph.takeOpen();
+    const Landing still = Trial(map, from).make({});
+    if (still.dead || graph.keyOf(still.place) != graph.keyOf(from)) {
+      brinks.insert(graph.keyOf(from));
       continue;
     }
     for (const Move& move : childMoves()) {
-      const Landing landing = Trial(map, open.front()).make(move);
-      if (landing.atDoor) reachDoor.insert(keyOf(open.front()));
+      const Landing landing = Trial(map, from).make(move);
+      if (landing.atDoor) nextToDoor.insert(graph.keyOf(from));
       if (landing.dead || landing.atDoor) continue;
-      cameFrom.emplace(keyOf(landing.place), keyOf(open.front()));
-      arrive(landing.place);
+      graph.addWay(from, landing.place);
+      graph.arrive(landing.place);
     }
   }
-  ASSERT_FALSE(reachDoor.empty()) << "the door cannot be reached from the start";
+  ASSERT_FALSE(nextToDoor.empty()) << "the door cannot be reached from the start";
 
-  // Back from the places next to the door to every place from which one of them can be reached.
-  std::queue<std::pair<int, int>> back;
-  for (const auto& key : reachDoor) back.push(key);
-  for (; !back.empty(); back.pop()) {
-    for (auto [way, end] = cameFrom.equal_range(back.front()); way != end; ++way) {
-      if (reachDoor.insert(way->second).second) back.push(way->second);
-    }
-  }
-  for (const auto& [key, place] : places) {
+  const std::set<PlaceGraph::Key> reachDoor = graph.leadingTo(nextToDoor);
+  for (const auto& [key, place] : graph.places()) {
     if (brinks.contains(key)) continue;
     EXPECT_TRUE(reachDoor.contains(key))
-        << "from (" << place.x << ", " << place.y << "), in column " << static_cast<int>(place.x / 54)
-        << ", the fox cannot reach the door";
+        << "from (" << place.x << ", " << place.y << "), in column "
+        << static_cast<int>(place.x / kPixelsPerMetre) << ", the fox cannot reach the door";
   }
 }
 
