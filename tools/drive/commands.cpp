@@ -102,11 +102,11 @@ void Commands::open(Words& words) {
   if (!sceneClass) throw std::invalid_argument("unknown scene class");
   std::vector<int> arguments;
   while (!words.atEnd()) arguments.push_back(words.integer());
-  if (arguments.size() != sceneClass->arity) {
-    throw std::invalid_argument(concat(sceneClass->name, " takes ", sceneClass->arity, " arguments"));
+  if (arguments.size() != sceneClass->isBool.size()) {
+    throw std::invalid_argument(concat(sceneClass->name, " takes ", sceneClass->isBool.size(), " arguments"));
   }
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (sceneClass->flags[i] && arguments[i] != 0 && arguments[i] != 1) {
+    if (sceneClass->isBool[i] && arguments[i] != 0 && arguments[i] != 1) {
       throw std::invalid_argument(concat("argument ", i + 1, " of ", sceneClass->name, " is a bool: 0 or 1"));
     }
   }

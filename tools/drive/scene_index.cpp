@@ -42,7 +42,7 @@ const SceneIndex& SceneIndex::all() {
 }
 
 void SceneIndex::add(SceneClass sceneClass, const std::vector<Values>& values) {
-  assert(values.size() == sceneClass.arity);
+  assert(values.size() == sceneClass.isBool.size());
   auto entry = std::ranges::find(classes_, sceneClass.name, &SceneClass::name);
   if (entry == classes_.end()) entry = classes_.insert(entry, std::move(sceneClass));
   std::ranges::move(combinations(values), std::back_inserter(entry->openings));

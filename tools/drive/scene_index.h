@@ -21,9 +21,8 @@ Values range(int first, int last);
 /// A scene class as the tools know it.
 struct SceneClass {
   std::string name;
-  std::size_t arity;
-  /// For each argument, whether it is a bool.
-  std::vector<bool> flags;
+  /// For each argument, whether it is a bool; there are as many as the scene takes.
+  std::vector<bool> isBool;
   std::function<ScenePtr(std::span<const int>)> create;
   /// The arguments for each of its gates, levels or items.
   std::vector<std::vector<int>> openings;
@@ -43,8 +42,7 @@ class SceneIndex {
       return createScene(static_cast<Args>(arguments[i])...);
     };
     add({.name = std::string(name),
-         .arity = sizeof...(Args),
-         .flags = {std::is_same_v<Args, bool>...},
+         .isBool = {std::is_same_v<Args, bool>...},
          .create =
              [create](auto arguments) { return create(arguments, std::index_sequence_for<Args...>()); }},
         values);
