@@ -55,7 +55,7 @@ export const FAMILIES = [
     tune: ['twinkle', { lead: 'musicBox' }],
     groups: [
       words('t-shirt dress pants socks shoe boot cap scarf gloves glasses'),
-      words('teddy-bear robot blocks balloon kite puzzle top pinwheel water-gun slide'),
+      words('teddy-bear robot blocks balloon kite puzzle spinning-top pinwheel water-gun slide'),
     ],
   },
   {
@@ -71,7 +71,7 @@ export const FAMILIES = [
         airplane helicopter rocket ship sailboat submarine canoe cable-car
         piano guitar harp accordion flute trumpet saxophone xylophone
         drum hand-drum maracas gong bell microphone headphones firecracker
-        clock telephone fountain toilet scissors hammer saw teapot
+        alarm-clock telephone fountain toilet scissors hammer saw teapot
         rain lightning tornado wave shower broom bathtub umbrella`),
     ],
   },
