@@ -4,7 +4,7 @@ import { COLOUR_NAMES, kindOf, measureOf, nameOf } from './things.js';
 
 const COLUMNS = 3;
 const PLACES = ['top-left', 'top', 'top-right', 'bottom-left', 'bottom', 'bottom-right'];
-const PLACE_NAMES = ['左上角', '上面的中间', '右上角', '左下角', '下面的中间', '右下角'];
+const PLACE_NAMES = ['左上角', '上边中间', '右上角', '左下角', '下边中间', '右下角'];
 
 /** "3 red balloon" as { count, colour, thing }. */
 function parseGroup(text) {

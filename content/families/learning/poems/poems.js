@@ -142,7 +142,7 @@ export const POEMS = [
     lines: [
       '空山不见人 kōng shān bú jiàn rén',
       '但闻人语响 dàn wén rén yǔ xiǎng',
-      '返景入深林 fǎn jǐng rù shēn lín',
+      '返景入深林 fǎn yǐng rù shēn lín',
       '复照青苔上 fù zhào qīng tái shàng',
     ],
   },

@@ -108,7 +108,7 @@ function message({ target, shoals }) {
   ];
   const rule = [portrait(ENEMIES[0]).fit(44), lettering('吃小鱼', { size: 36 }), warning];
   return panel(500, 170, 'blue').with(
-    lettering(`得到 ${target} 分就过关`, { size: 50, colour: '#d9480f', weight: 0.03 }).at(250, 54),
+    lettering(`得到${target}分就过关`, { size: 50, colour: '#d9480f', weight: 0.03 }).at(250, 54),
     row(rule.flat().filter(Boolean), { gap: 14 }).at(250, 120),
   );
 }

@@ -42,7 +42,7 @@ const TYPES = [
   { code: 'sm', name: '声母', colour: 'blue', lessons: INITIALS, say: initial, sample: ['b', 'p', 'm'] },
   {
     code: 'zt',
-    name: '整体认读',
+    name: '整体认读音节',
     colour: 'green',
     lessons: WHOLE_SYLLABLES,
     say: syllable,
