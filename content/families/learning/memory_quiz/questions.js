@@ -58,7 +58,7 @@ const aboutThings = (text, right, wrong) => ({ text, right: nameOf(right), wrong
 
 function aboutNumber(text, count, thing) {
   const lowest = Math.max(1, count - 2);
-  const amount = (number) => `${number} ${measureOf(thing)}`;
+  const amount = (number) => `${number}${measureOf(thing)}`;
   const near = range(lowest, lowest + 4).filter((number) => number !== count);
   return { text: `${text}几${measureOf(thing)}？`, right: amount(count), wrong: near.map(amount) };
 }

@@ -154,7 +154,7 @@ function addStudy(assets) {
   const desk = pond(407).with(
     titleBanner('学拼音', 'green'),
     paperBoard(700, 314, 'green', { border: 7 }).at(404, 250),
-    rect(116, 28, tone('green').dark, { radius: 14 }).at(138, 121),
+    rect(144, 28, tone('green').dark, { radius: 14 }).at(152, 121),
   );
   const rule = speechBubble('整体认读音节\n不用拼，直接读', 270, 130, { colour: 'green', tail: 0.62 });
   assets.picture('game404_gamebg.png', desk);
