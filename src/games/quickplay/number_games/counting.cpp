@@ -94,7 +94,7 @@ class CountTheBalloons : public QuickGame {
 
   void tapped(Vec2 point) override {
     if (isAnswered_) return;
-    // From the right, as the balloons are counted from the last.
+    // The right one first, as the balloons below are tried from the last.
     for (const Answer& answer : answers_ | std::views::reverse) {
       if (answer.card->contains(point)) return judge(answer);
     }
