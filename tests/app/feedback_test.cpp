@@ -156,6 +156,31 @@ TEST_F(Feedback, AnAnswerMayComeAfterTheSceneHasGone) {
   EXPECT_THAT(takeEffects(), IsEmpty());
 }
 
+TEST_F(Feedback, ALongCommentScrollsByWholeLines) {
+  // The box's text area, as rows and columns of the screenshot.
+  constexpr int kTop = 480 - 306 + 18;
+  constexpr int kLeft = 400 - 264 + 18;
+  constexpr int kRight = 400 + 264 - 18;
+  const auto firstInkedRow = [&](const Image& shot) {
+    for (int y = kTop; y < shot.height; ++y) {
+      for (int x = kLeft; x < kRight; ++x) {
+        if (shot.at(x, y).r < 100) return y;
+      }
+    }
+    return shot.height;
+  };
+  open(CommentSence::createScene());
+  tap(percent(50, 40));
+  type("十");
+  const int top = firstInkedRow(screenshot());
+  ASSERT_LT(top, 240);
+
+  for (int line = 0; line < 8; ++line) {
+    type("十十十十十十十十十十十十十十十十十十十十\n");
+    EXPECT_EQ(firstInkedRow(screenshot()), top) << "after line " << line;
+  }
+}
+
 TEST_F(Feedback, SilencesTheMusicAndTheBackKeyLeavesInEveryState) {
   // Waiting comes last, as its request is never answered.
   for (const char* state : {"empty", "typed", "thanked", "waiting"}) {

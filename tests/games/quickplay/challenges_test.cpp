@@ -212,6 +212,24 @@ TEST_F(Challenges, ThreeTapsPopABalloonAndAFourthIsIgnored) {
   EXPECT_TRUE(won());
 }
 
+TEST_F(Challenges, WhereBalloonsOverlapAPoppedOnePassesTheTapToTheNextUnderIt) {
+  start(1);
+  std::vector<ShownNode> grid = pictures("game582_ballon");
+  const Vec2 first = grid[0].box.centre();
+  tap(first);
+  moveTo(grid[1], first);
+  tap(first);
+  EXPECT_THAT(takeEffects(), ElementsAre("ef_gamebtn.mp3", "ef_gamebtn.mp3"));
+  EXPECT_EQ(pictures("game582_ballon").size(), 25u);
+
+  start(3);
+  const std::vector<ShownNode> three = pictures("game582_ballon");
+  tapTimes(percent(25, 40), 3);
+  moveTo(three[1], percent(25, 40));
+  tap(percent(25, 40));
+  EXPECT_THAT(labels(), ElementsAre(testing::_, "0", "2", "3"));
+}
+
 TEST_F(Challenges, FiveAndFiveWinsAndASixthTapFails) {
   for (const auto create : {&GameSence582_4::createScene, &GameSence580_5::createScene}) {
     for (const int leftTaps : {5, 6}) {
@@ -377,6 +395,32 @@ TEST_F(Challenges, TenNamedColoursWinWithOneAnswerToAWord) {
     tick();
     EXPECT_EQ(won(), answers == 10);
     EXPECT_EQ(failed(), answers == 9);
+  }
+}
+
+TEST_F(Challenges, WhereBalloonsOverlapEachOfThemAnswers) {
+  start(14);
+  const int word = colorOfWord();
+  const int other = word % 6 + 1;
+  moveTo(balloons(other).at(0), balloons(word).at(0).box.centre());
+  tap(balloons(word).at(0).box.centre());
+  EXPECT_THAT(takeEffects(), testing::UnorderedElementsAre("ef_btn.mp3", "game582_bad.mp3"));
+  EXPECT_THAT(labels(), Contains("(1/10)"));
+
+  start(15);
+  const std::vector<ShownNode> pair = pictures("game582_ballon");
+  moveTo(pair[1], pair[0].box.centre());
+  int score = 0;
+  for (int i = 0; i < 8; ++i) {
+    int a = 0, b = 0, shown = 0;
+    ASSERT_EQ(std::sscanf(labels().back().c_str(), "%d+%d=%d", &a, &b, &shown), 3);
+    const bool isTrue = a + b == shown;
+    tap(pair[0].box.centre());
+    // Both judge the sum under which the finger came down: one of them is right.
+    EXPECT_THAT(takeEffects(), isTrue ? ElementsAre("ef_gamebtn.mp3", "game582_bad.mp3")
+                                      : ElementsAre("game582_bad.mp3", "ef_gamebtn.mp3"));
+    score = isTrue ? score : std::max(0, score - 1) + 1;
+    EXPECT_THAT(labels(), Contains(concat('(', score, "/10)")));
   }
 }
 
