@@ -181,10 +181,7 @@ void GameSence401::showResult() {
   addSprite("game401_img_win.png", percent(50, 45), {.z = kTopZ})
       ->run(sequence({rotateBy(0.9f, 360), thereAndBack(scaleBy(0.5f, 0.1f))}));
 
-  // The panel's row lies across the poem's own buttons, which no longer answer; they give way to it.
-  for (const Control& control : controls_) {
-    if (control.sprite->z() != kTopZ) control.sprite->setVisible(false);
-  }
+  // The quiz stays in its place under the backdrop, and its own buttons no longer answer.
   const Placement onPanel{.scale = 0.6f, .z = kTopZ};
   controls_.clear();
   addControl("game401_gamebtn_back.png", percent(20, 15), onPanel, [this] { keyback(); });

@@ -65,16 +65,12 @@ void Challenge::decide(bool won) {
 }
 
 void Challenge::addGameFinshSprite(std::string_view picture) {
+  // Over all that the game shows, which stays where it is, dimmed by the backdrop; only the back button is
+  // above it. Added last at the game's own z, so nothing of the game can come above it.
   const ChallengeEnding& ending = setup_.ending;
   addSprite("resultbg.png", kViewCentre);
-  const Rect shown = addSprite(picture, ending.picturePlace, ending.picture)->boundingBox();
+  addSprite(picture, ending.picturePlace, ending.picture);
   playAgainSprite_ = addSprite(familyAsset("playagain.png"), ending.playAgainPlace, ending.playAgain);
-
-  // A word or a sum half hidden under the panel only muddles it; the clock stays.
-  for (const std::unique_ptr<Node>& child : children()) {
-    auto* const label = dynamic_cast<Label*>(child.get());
-    if (label && label != tipLabel_ && label->boundingBox().intersects(shown)) label->setVisible(false);
-  }
 }
 
 CountdownChallenge::CountdownChallenge(const ChallengeSetup& setup, TimeLimit limit)
