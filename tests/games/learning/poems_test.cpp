@@ -42,6 +42,17 @@ TEST_F(PoemQuiz, EveryPoemCanBeFinishedAndLeadsToTheNext) {
   EXPECT_EQ(settings().getInt("itemId_game401"), 1);
 }
 
+TEST_F(PoemQuiz, ThePoemsOfTheListAreScrollsThatShowTheirNumberTitleAndAuthor) {
+  open(Game401GateSence::createScene(40));
+  for (const ShownNode& node : nodes()) {
+    if (node.picture) {
+      EXPECT_THAT(*node.picture,
+                  testing::AnyOf("game401_gatebg.png", "game401_gate_listbg.png", "btn_fallback3.png"));
+    }
+  }
+  EXPECT_THAT(labels(), testing::AllOf(Contains("40"), Contains(Poem(40).title), Contains(Poem(40).author)));
+}
+
 TEST_F(PoemQuiz, TheLowestOverlappedSlotDecides) {
   open(GameSence401::createScene(1, true));
   const Vec2 betweenFirstTwo = (slot(0) + slot(1)) / 2;

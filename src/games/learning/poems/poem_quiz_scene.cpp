@@ -42,7 +42,6 @@ void addPoemRow(ListView* list, int row) {
                                          .pressedPicture = "game401_gate_listbg_light.png",
                                          .scale = {0.5f, 0.55f}});
   const Size size = item->size();
-  item->addSprite(concat("game401_gate_picture_", row, ".png"), size.percent(51, 80.5f));
   item->addLabel(int2str(row), size.percent(7, 80), {.size = 15}, {.anchor = kLeftMiddle});
   item->addLabel(poem.title, size.percent(51, 62), {.size = 20});
   item->addLabel(poem.author, size.percent(51, 35), {.size = 19});
