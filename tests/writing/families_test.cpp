@@ -61,6 +61,17 @@ TEST_F(Digits, UnfinishedRecordsAreListedNewestFirstAndEachOpensItsOwnDigits) {
   EXPECT_THAT(pictures("game10_bh_"), SizeIs(1));
 }
 
+TEST_F(Digits, ThePadsButtonsLookTheSameWhileTheyAreDisabled) {
+  open(GameSence10Write::createScene());
+  std::vector<std::vector<Color>> disabled;
+  for (const char* button : {"game10write_btn_clear", "game10write_btn_save"}) {
+    disabled.push_back(pixelsIn(boxOf(button)));
+  }
+  scribble();
+  EXPECT_TRUE(pixelsIn(boxOf("game10write_btn_clear")) == disabled[0]);
+  EXPECT_TRUE(pixelsIn(boxOf("game10write_btn_save")) == disabled[1]);
+}
+
 TEST_F(Characters, ACardSpeaksTurnsRoundTheEndsAndLeadsBackToItsPlaceInTheList) {
   open(Game301GateSence::createScene(1));
   tapPicture("game301_1_pic");
