@@ -65,8 +65,7 @@ void Challenge::decide(bool won) {
 }
 
 void Challenge::addGameFinshSprite(std::string_view picture) {
-  // Over all that the game shows, which stays where it is, dimmed by the backdrop; only the back button is
-  // above it. Added last at the game's own z, so nothing of the game can come above it.
+  // Over all that the game shows, which stays where it is under the backdrop; only the back button is above.
   const ChallengeEnding& ending = setup_.ending;
   addSprite("resultbg.png", kViewCentre);
   addSprite(picture, ending.picturePlace, ending.picture);
