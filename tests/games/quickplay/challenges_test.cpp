@@ -57,7 +57,7 @@ class Challenges : public QuickplayTest {
     return 0;
   }
 
-  /// The result lies over all that the game showed, which stays in view; only the back button is above it.
+  /// The result lies over all that the game showed, which stays where it was; only the back button is above.
   void expectResultOverAll() const {
     using testing::EndsWith;
     EXPECT_THAT(drawnAfter("resultbg"),
@@ -392,7 +392,7 @@ TEST_F(Challenges, TenNamedColoursWinWithOneAnswerToAWord) {
     tick();
     EXPECT_EQ(won(), answers == 10);
     EXPECT_EQ(failed(), answers == 9);
-    // The final score and the last word stay in view under the result.
+    // The final score and the last word stay where they were, under the result.
     EXPECT_THAT(labels(), Contains(concat('(', answers, "/10)")));
     EXPECT_EQ(colorOfWord(), lastWord);
     expectResultOverAll();
@@ -412,7 +412,7 @@ TEST_F(Challenges, OnlyThePointsThatStandAtTheEndOfTheSumsCount) {
       tick();
       EXPECT_EQ(won(), lateSlips == 0) << scene();
       EXPECT_EQ(failed(), lateSlips == 1) << scene();
-      // The clock, the last sum and the final score stay in view under the result.
+      // The clock, the last sum and the final score stay where they were, under the result.
       EXPECT_THAT(labels(), AllOf(Contains(testing::EndsWith("0.0")), Contains(testing::HasSubstr("=")),
                                   Contains(concat('(', 10 - lateSlips, "/10)"))));
       expectResultOverAll();
