@@ -144,6 +144,22 @@ TEST_F(Feedback, AnEmptyCommentCannotBeSent) {
   EXPECT_THAT(takeEffects(), IsEmpty());
 }
 
+TEST_F(Feedback, TheButtonsLookTheSameDisabledAndUnderTheFinger) {
+  open(CommentSence::createScene());
+  const Rect commit = boxOf("comment_btn_commit");
+  const std::vector<Color> disabled = pixelsIn(commit);
+  tap(percent(50, 40));
+  type("a");
+  EXPECT_TRUE(pixelsIn(commit) == disabled);
+
+  for (const char* button : {"comment_btn_commit", "comment_btn_cancel"}) {
+    const Rect face = boxOf(button);
+    down(face.centre());
+    EXPECT_EQ(boxOf(button), face) << button;
+    cancel();
+  }
+}
+
 TEST_F(Feedback, AnAnswerMayComeAfterTheSceneHasGone) {
   write(server.url, "hello");
   commit();

@@ -86,7 +86,17 @@ TEST_F(TileSwap, APictureCompletedAfterTheTimeIsUpDoesNotWin) {
   EXPECT_THAT(takeEffects(), Contains("result_fail.mp3"));
   EXPECT_EQ(settings().getInt("finishGateId_game513"), 0);
   EXPECT_FALSE(shows("game513_game_result_next"));
-  EXPECT_FALSE(shows("game513_game_tip")) << "the hint lies under the result buttons";
+  // The clock bar and the hint stay in view under the shade, and so does the back button, which no longer
+  // answers; the result buttons and the finished picture lie above it.
+  for (const char* under :
+       {"game513_game_progessbg", "game513_game_progess.png", "game513_game_tip2", "btn_fallback"}) {
+    EXPECT_TRUE(shows(under)) << under;
+  }
+  EXPECT_THAT(drawnAfter("resultbg_2"),
+              ElementsAre("game513_game_result_back.png", "game513_game_result_refresh.png",
+                          "game513_picbgback.png", "game513_1.jpg"));
+  tap(kBackButtonPlace);
+  EXPECT_THAT(takeEffects(), IsEmpty());
   tapPicture("game513_game_result_back");
   EXPECT_EQ(scene(), "Game513GateSence");
 }

@@ -57,6 +57,15 @@ class Challenges : public QuickplayTest {
     return 0;
   }
 
+  /// The result lies over all that the game showed, which stays where it was; only the back button is above.
+  void expectResultOverAll() const {
+    using testing::EndsWith;
+    EXPECT_THAT(drawnAfter("resultbg"),
+                ElementsAre(testing::AnyOf(EndsWith("_gamewin.png"), EndsWith("_gamefail.png")),
+                            EndsWith("_playagain.png"), testing::StartsWith("btn_fallback")))
+        << scene();
+  }
+
   void judgeSums(int times, bool rightly) {
     for (int i = 0; i < times; ++i) {
       int a = 0, b = 0, shown = 0;
@@ -129,6 +138,8 @@ TEST_F(Challenges, OnceDecidedOnlyPlayAgainAndBackAnswer) {
   tap(kMiddleBalloon);
   EXPECT_THAT(takeEffects(), ElementsAre("game582_gamefail.mp3"));
   EXPECT_EQ(pictures("resultbg").size(), 1u);
+  EXPECT_TRUE(shows("game582_ballon"));
+  expectResultOverAll();
 
   goThrough("game582_playagain");
   EXPECT_EQ(scene(), "GameSence582_2");
@@ -240,6 +251,8 @@ TEST_F(Challenges, FiveAndFiveWinsAndASixthTapFails) {
       tick();
       EXPECT_EQ(won(), leftTaps == 5) << scene();
       EXPECT_EQ(failed(), leftTaps == 6) << scene();
+      EXPECT_THAT(labels(), Contains(int2str(leftTaps))) << scene();
+      expectResultOverAll();
     }
   }
 }
@@ -370,6 +383,7 @@ TEST_F(Challenges, NumbersPopInOrderHoweverQuicklyAndOneSlipFails) {
     touchAtOnce({order[0]});
     touchAtOnce(order);
     EXPECT_TRUE(won());
+    expectResultOverAll();
     wait(16);
     EXPECT_FALSE(failed());
 
@@ -392,9 +406,14 @@ TEST_F(Challenges, TenNamedColoursWinWithOneAnswerToAWord) {
     }
     EXPECT_THAT(labels(), Contains(concat('(', answers, "/10)")));
     waitForClock("0.0");
+    const int lastWord = colorOfWord();
     tick();
     EXPECT_EQ(won(), answers == 10);
     EXPECT_EQ(failed(), answers == 9);
+    // The final score and the last word stay where they were, under the result.
+    EXPECT_THAT(labels(), Contains(concat('(', answers, "/10)")));
+    EXPECT_EQ(colorOfWord(), lastWord);
+    expectResultOverAll();
   }
 }
 
@@ -437,9 +456,10 @@ TEST_F(Challenges, OnlyThePointsThatStandAtTheEndOfTheSumsCount) {
       tick();
       EXPECT_EQ(won(), lateSlips == 0) << scene();
       EXPECT_EQ(failed(), lateSlips == 1) << scene();
-      // The sum under the result picture gives way to it; the clock stays.
-      EXPECT_THAT(labels(),
-                  AllOf(Contains(testing::EndsWith("0.0")), Not(Contains(testing::HasSubstr("=")))));
+      // The clock, the last sum and the final score stay where they were, under the result.
+      EXPECT_THAT(labels(), AllOf(Contains(testing::EndsWith("0.0")), Contains(testing::HasSubstr("=")),
+                                  Contains(concat('(', 10 - lateSlips, "/10)"))));
+      expectResultOverAll();
     }
   }
 }

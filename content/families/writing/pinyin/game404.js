@@ -26,15 +26,7 @@ import {
 } from '../../../kit/sound/index.js';
 import { word } from '../../../words/index.js';
 import { PAPER, handwriting, onFourLines } from '../copybook.js';
-import {
-  addListItem,
-  addPadButtons,
-  addWayButtons,
-  bandedItem,
-  emptyHintBoard,
-  linedPad,
-  paperBoard,
-} from '../screens.js';
+import { addListItem, addPadButtons, addWayButtons, bandedItem, linedPad, paperBoard } from '../screens.js';
 import { FINALS, INITIALS, WHOLE_SYLLABLES, withTone } from './lessons.js';
 
 const TYPES = [
@@ -142,10 +134,6 @@ function addLists(assets) {
   assets.picture('game404_gametable_fontbg.png', cell);
 
   assets.picture('game404recordbg.png', pond(406, 'morning').with(titleBanner('我写的拼音', 'green')));
-  assets.picture(
-    'game404record_empty.png',
-    emptyHintBoard(linedPad('green'), handwriting('a', 'ink'), 'green'),
-  );
   addListItem(assets, 'game404record_listbg', 'green', bandedItem);
 }
 
