@@ -135,7 +135,7 @@ export const SETTINGS = {
   411: {
     gallery: { theme: 'farm', time: 'morning' },
     play: { theme: 'farm', time: 'day' },
-    holders: (places) => hungSigns(places, 150, 136),
+    holders: (places) => hungSigns(places, 150, 150),
     stands: (places) => places.map(([x, y]) => signboard(170, 134).at(x, y)),
     mat: ellipse(200, 52, HAY, { stroke: '#c99a3c', strokeWidth: 2 }),
   },
