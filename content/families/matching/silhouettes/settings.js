@@ -1,10 +1,12 @@
 // Where each silhouette family plays: its scenery, and what the silhouettes and the gallery's pictures rest on.
-// A stand is drawn at every place that the game puts a picture, so that the places below follow the game's own.
+// Those stands lie where the games put the pictures, whose places are given here in percent of the view, as the
+// games give them.
 import {
   canvas,
   circle,
   darken,
   ellipse,
+  fromPercent,
   grassTuft,
   haze,
   lighten,
@@ -16,20 +18,21 @@ import {
   tone,
 } from '../../../kit/draw.js';
 
-/** The silhouettes' centres on the play screen, and the picture's resting place under them. */
-export const SILHOUETTE_PLACES = [160, 320, 480, 640].map((x) => [x, 240]);
-export const PICTURE_PLACE = [400, 418];
+const places = (xs, y) => xs.map((x) => fromPercent([x, y]));
+const FOUR = [13, 38, 63, 88];
+const FIVE = [10, 30, 50, 70, 90];
 
-const columns = (xs, y) => xs.map((x) => [x, y]);
-const FOUR = [104, 304, 504, 704];
+/** The silhouettes' centres on the play screen, and the resting place of the picture that is dragged. */
+export const SILHOUETTE_PLACES = places([20, 40, 60, 80], 50);
+export const PICTURE_PLACE = fromPercent([50, 13]);
 
 /** The centres of a gallery page's pictures, family by family. */
 export const GALLERY_PLACES = {
-  411: [...columns(FOUR, 192), ...columns(FOUR, 336)],
-  515: [...columns(FOUR, 216), ...columns(FOUR, 336)],
-  551: [...columns(FOUR, 216), ...columns([200, 400, 600], 336)],
-  552: [...columns([80, 240, 400, 560, 720], 216), ...columns([80, 240, 400, 560, 720], 336)],
-  570: [...columns(FOUR, 192), ...columns(FOUR, 336)],
+  411: [...places(FOUR, 60), ...places(FOUR, 30)],
+  515: [...places(FOUR, 55), ...places(FOUR, 30)],
+  551: [...places(FOUR, 55), ...places([25, 50, 75], 30)],
+  552: [...places(FIVE, 55), ...places(FIVE, 30)],
+  570: [...places(FOUR, 60), ...places(FOUR, 30)],
 };
 
 const WOOD = ['#e8b676', '#c98a4b'];
