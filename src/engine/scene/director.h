@@ -30,6 +30,16 @@ class Director {
   /// The scene that runs, or is about to.
   Scene* scene() const { return requested_ ? requested_->scene.get() : running_.get(); }
 
+  /// A change of scene as the next frame draws it; `progress` goes from 0 to 1.
+  struct ShownChange {
+    Transition transition;
+    float progress;
+    const Scene& from;
+    const Scene& to;
+  };
+  /// Nothing when a single scene is drawn.
+  std::optional<ShownChange> shownChange() const;
+
   /// While stopped no time passes. Fingers that are down are cancelled.
   void stopAnimation();
   void startAnimation() { animating_ = true; }
