@@ -8,7 +8,8 @@
 int main(int argc, char* argv[]) {
   std::string line;
   try {
-    const park::DriverOptions options = park::parseDriverOptions({argv + 1, static_cast<std::size_t>(argc - 1)});
+    const park::DriverOptions options =
+        park::parseDriverOptions({argv + 1, static_cast<std::size_t>(argc - 1)});
     park::Driver driver(options);
     park::Commands commands(driver, options.seed, std::cout);
     while (std::getline(std::cin, line)) commands.run(line);

@@ -152,8 +152,9 @@ Json tidy(float value) {
 Json describe(const std::vector<ShownNode>& shown) {
   Json nodes = Json::array();
   for (const auto& [node, picture, text, box, fill, opacity] : shown) {
-    Json& added = nodes.emplace_back(Json{{picture ? "picture" : "text", picture ? *picture : *text},
-                                          {"box", {tidy(box.x), tidy(box.y), tidy(box.width), tidy(box.height)}}});
+    Json& added =
+        nodes.emplace_back(Json{{picture ? "picture" : "text", picture ? *picture : *text},
+                                {"box", {tidy(box.x), tidy(box.y), tidy(box.width), tidy(box.height)}}});
     if (fill) added["fill"] = tidy(*fill);
     if (opacity < 0.995f) added["opacity"] = tidy(opacity);
   }
@@ -169,19 +170,18 @@ void Commands::printState() {
     stored[key] = number ? Json(*number) : Json(value);
   }
 
-  Json state{{"scene", driver_.scene()},
-                   {"ended", driver_.ended()},
-                   {"nodes", describe(driver_.nodes())}};
+  Json state{{"scene", driver_.scene()}, {"ended", driver_.ended()}, {"nodes", describe(driver_.nodes())}};
   if (const auto transition = driver_.transition()) {
-    state["transition"] = {{"kind", transitionName(transition->kind)}, {"nodes", describe(transition->incoming)}};
+    state["transition"] = {{"kind", transitionName(transition->kind)},
+                           {"nodes", describe(transition->incoming)}};
   }
   state.update(Json{{"opened", driver_.takeOpenedUrls()},
-                   {"stopped", driver_.takeEffectsStopped()},
-                   {"musicStarts", driver_.musicStarts()},
-                   {"music", driver_.music().empty() ? Json() : Json(driver_.music())},
-                   {"effects", driver_.takeEffects()},
-                   {"settings", stored},
-                   {"missing", driver_.missing()}});
+                    {"stopped", driver_.takeEffectsStopped()},
+                    {"musicStarts", driver_.musicStarts()},
+                    {"music", driver_.music().empty() ? Json() : Json(driver_.music())},
+                    {"effects", driver_.takeEffects()},
+                    {"settings", stored},
+                    {"missing", driver_.missing()}});
   out_ << state.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
 }
 

@@ -102,7 +102,9 @@ class Probe : public Scene {
   Probe() : Scene("") {}
 
  private:
-  void draw(const DrawContext& context) const override { static_cast<ProbeCanvas&>(context.canvas).note(context); }
+  void draw(const DrawContext& context) const override {
+    static_cast<ProbeCanvas&>(context.canvas).note(context);
+  }
 };
 
 void addDrawnParts(const Rect& box, const Drawing& drawing, Polygon& points) {
@@ -146,21 +148,36 @@ std::optional<Rect> hull(const Polygon& points) {
 
 std::string_view transitionName(Transition transition) {
   switch (transition) {
-    case Transition::None: return "None";
-    case Transition::Fade: return "Fade";
-    case Transition::FadeDown: return "FadeDown";
-    case Transition::FadeTilesToTopRight: return "FadeTilesToTopRight";
-    case Transition::SplitColumns: return "SplitColumns";
-    case Transition::SplitRows: return "SplitRows";
-    case Transition::SlideInFromLeft: return "SlideInFromLeft";
-    case Transition::SlideInFromRight: return "SlideInFromRight";
-    case Transition::MoveInFromLeft: return "MoveInFromLeft";
-    case Transition::MoveInFromRight: return "MoveInFromRight";
-    case Transition::FlipX: return "FlipX";
-    case Transition::FlipY: return "FlipY";
-    case Transition::PageTurnForward: return "PageTurnForward";
-    case Transition::PageTurnBackward: return "PageTurnBackward";
-    case Transition::RotoZoom: return "RotoZoom";
+    case Transition::None:
+      return "None";
+    case Transition::Fade:
+      return "Fade";
+    case Transition::FadeDown:
+      return "FadeDown";
+    case Transition::FadeTilesToTopRight:
+      return "FadeTilesToTopRight";
+    case Transition::SplitColumns:
+      return "SplitColumns";
+    case Transition::SplitRows:
+      return "SplitRows";
+    case Transition::SlideInFromLeft:
+      return "SlideInFromLeft";
+    case Transition::SlideInFromRight:
+      return "SlideInFromRight";
+    case Transition::MoveInFromLeft:
+      return "MoveInFromLeft";
+    case Transition::MoveInFromRight:
+      return "MoveInFromRight";
+    case Transition::FlipX:
+      return "FlipX";
+    case Transition::FlipY:
+      return "FlipY";
+    case Transition::PageTurnForward:
+      return "PageTurnForward";
+    case Transition::PageTurnBackward:
+      return "PageTurnBackward";
+    case Transition::RotoZoom:
+      return "RotoZoom";
   }
   return "";
 }

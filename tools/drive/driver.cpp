@@ -30,7 +30,8 @@ struct RecordingShell : Shell {
   std::vector<std::string> urls;
 };
 
-void describe(const Node& node, const std::optional<Rect>& clip, float opacity, std::vector<ShownNode>& shown) {
+void describe(const Node& node, const std::optional<Rect>& clip, float opacity,
+              std::vector<ShownNode>& shown) {
   const Rect box = node.viewBox();
   if (clip && !clip->intersects(box)) return;
   if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
@@ -46,7 +47,8 @@ void listShown(const Node& node, std::optional<Rect> clip, float opacity, std::v
   if (node.clipsChildren()) clip = node.viewBox().intersection(clip.value_or(kView));
   opacity *= node.opacity();
   auto child = node.children().begin();
-  for (; child != node.children().end() && (*child)->z() < 0; ++child) listShown(**child, clip, opacity, shown);
+  for (; child != node.children().end() && (*child)->z() < 0; ++child)
+    listShown(**child, clip, opacity, shown);
   describe(node, clip, opacity, shown);
   for (; child != node.children().end(); ++child) listShown(**child, clip, opacity, shown);
 }
@@ -233,7 +235,8 @@ const std::vector<std::string>& Driver::openedUrls() const {
 
 std::vector<std::string> Driver::takeOpenedUrls() {
   const auto& urls = machine_->shell.urls;
-  return {urls.begin() + static_cast<std::ptrdiff_t>(std::exchange(machine_->urlsTaken, urls.size())), urls.end()};
+  return {urls.begin() + static_cast<std::ptrdiff_t>(std::exchange(machine_->urlsTaken, urls.size())),
+          urls.end()};
 }
 
 const std::string& Driver::dataFolder() const {
