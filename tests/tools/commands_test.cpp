@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "games/puzzles/line_loop/line_loop_scene.h"
+#include "games/quickplay/number_games/number_game_scenes.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
 
@@ -159,6 +160,26 @@ TEST_F(DriveCommands, TransitionGivesTheIncomingSceneAsItIsDrawn) {
   }
   EXPECT_EQ(next, drawn.size());
   EXPECT_NO_THROW(nodeOf(drawn, "ball_selected.png"));
+}
+
+TEST_F(DriveCommands, AChangeThatATimerAsksForShowsFromTheRequestToItsEnd) {
+  // A right count brings the next problem in with a flip of 1.2 seconds.
+  open(GameSence580_2::createScene(2, true));
+  tapPicture(concat("game580_obj", pictures("game580_ballon").size() + 1, ".png"));
+  std::vector<Json> shown;
+  for (int frame = 0; frame < 200; ++frame) {
+    const Json now = state({"wait 0.025"});
+    if (now.contains("transition")) {
+      shown.push_back(now["transition"]);
+    } else if (!shown.empty()) {
+      break;
+    }
+  }
+  ASSERT_EQ(shown.size(), 48);
+  // The first frame still draws the old problem alone.
+  EXPECT_EQ(shown.front()["nodes"], Json::array());
+  EXPECT_NE(shown.back()["nodes"], Json::array());
+  for (const Json& transition : shown) EXPECT_EQ(transition["kind"], "FlipX");
 }
 
 TEST_F(DriveCommands, TheSoundSwitchesSilenceWhatTheyCover) {

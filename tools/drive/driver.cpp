@@ -201,7 +201,11 @@ std::vector<ShownNode> Driver::nodes() const {
 
 std::optional<ShownTransition> Driver::transition() const {
   const auto change = director().shownChange();
-  if (!change) return std::nullopt;
+  // Until its first frame, a change shows nothing of the incoming scene.
+  if (!change) {
+    const auto pending = director().pendingTransition();
+    return pending ? std::optional(ShownTransition{*pending, {}}) : std::nullopt;
+  }
   std::vector<ShownNode> incoming;
   listShown(change->to, std::nullopt, 1, incoming);
   return ShownTransition{change->transition, asDrawnIn(*change, std::move(incoming))};

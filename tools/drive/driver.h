@@ -84,7 +84,7 @@ class Driver {
   bool ended() const;
   /// In drawing order.
   std::vector<ShownNode> nodes() const;
-  /// Nothing when a single scene is drawn.
+  /// Also a change that has been asked for and begins with the next frame. Nothing when one scene is drawn.
   std::optional<ShownTransition> transition() const;
   /// "" when silent.
   std::string music() const;

@@ -39,6 +39,11 @@ class Director {
   };
   /// Nothing when a single scene is drawn.
   std::optional<ShownChange> shownChange() const;
+  /// The transition of a change that has been asked for and begins with the next frame, if it takes time.
+  std::optional<Transition> pendingTransition() const {
+    if (!requested_ || requested_->duration == 0) return std::nullopt;
+    return requested_->transition;
+  }
 
   /// While stopped no time passes. Fingers that are down are cancelled.
   void stopAnimation();
