@@ -4,32 +4,12 @@
 #include <stdexcept>
 
 #include "drive/commands.h"
-#include "engine/core/strings.h"
-
-namespace {
-
-park::DriverOptions parseOptions(int argc, char* argv[]) {
-  park::DriverOptions options;
-  for (int i = 1; i < argc; i += 2) {
-    const std::string_view option = argv[i];
-    const std::string_view value = i + 1 < argc ? argv[i + 1] : "";
-    if (option == "--data" && !value.empty()) {
-      options.dataFolder = value;
-    } else if (const auto seed = park::parseInt(value); option == "--seed" && seed) {
-      options.seed = *seed;
-    } else {
-      throw std::invalid_argument("usage: park-drive [--data DIR] [--seed N]");
-    }
-  }
-  return options;
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
   std::string line;
   try {
-    const park::DriverOptions options = parseOptions(argc, argv);
+    const park::DriverOptions options =
+        park::parseDriverOptions({argv + 1, static_cast<std::size_t>(argc - 1)});
     park::Driver driver(options);
     park::Commands commands(driver, options.seed, std::cout);
     while (std::getline(std::cin, line)) commands.run(line);

@@ -11,7 +11,8 @@ Audio::Audio(Assets& assets, SoundDevice& device) : assets_(assets), device_(dev
 
 Audio::~Audio() {
   stopMusic();
-  stopAllEffects();
+  // Quietly: the end of the engine is no stop that a tool should hear of.
+  device_.stopEffects();
 }
 
 void Audio::startMusic(std::string_view file, bool loop) {
@@ -23,6 +24,7 @@ void Audio::startMusic(std::string_view file, bool loop) {
   }
   music_ = file;
   if (!loop) musicLeft_ = length;
+  if (observer_.musicStarted) observer_.musicStarted(file);
 }
 
 void Audio::stopMusic() {
@@ -38,7 +40,7 @@ void Audio::setMusicVolume(float volume) {
 
 void Audio::playEffect(std::string_view file) {
   if (!device_.playEffect(assets_.path(file))) assets_.noteMissing(file);
-  if (observer_) observer_(file);
+  if (observer_.effectPlayed) observer_.effectPlayed(file);
 }
 
 void Audio::preloadEffect(std::string_view file) {
@@ -47,6 +49,7 @@ void Audio::preloadEffect(std::string_view file) {
 
 void Audio::stopAllEffects() {
   device_.stopEffects();
+  if (observer_.effectsStopped) observer_.effectsStopped();
 }
 
 void Audio::step() {

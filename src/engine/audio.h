@@ -34,8 +34,13 @@ class Audio {
   void preloadEffect(std::string_view file);
   /// Spares the music.
   void stopAllEffects();
-  /// Lets a tool hear of every effect that is played.
-  void observeEffects(std::function<void(std::string_view)> observer) { observer_ = std::move(observer); }
+  /// What a tool hears of: every effect that is played, every stop of the effects and every start of music.
+  struct Observer {
+    std::function<void(std::string_view effect)> effectPlayed;
+    std::function<void()> effectsStopped;
+    std::function<void(std::string_view music)> musicStarted;
+  };
+  void observe(Observer observer) { observer_ = std::move(observer); }
 
   /// Lets one frame pass.
   void step();
@@ -49,7 +54,7 @@ class Audio {
   /// Nothing while the music loops.
   std::optional<Micros> musicLeft_;
   float musicVolume_ = 1;
-  std::function<void(std::string_view)> observer_;
+  Observer observer_;
 };
 
 /// The running engine's audio.

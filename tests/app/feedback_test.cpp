@@ -1,15 +1,10 @@
 #include <chrono>
 #include <thread>
 
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "app/feedback_scene.h"
 #include "app/game_application.h"
-#include "engine/core/strings.h"
 #include "support/game_test.h"
+#include "support/loopback_server.h"
 
 namespace park {
 namespace {
@@ -17,53 +12,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::EndsWith;
 using testing::StartsWith;
-
-/// An HTTP server on loopback that the test works by hand, one request at a time.
-class Server {
- public:
-  Server() {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t length = sizeof address;
-    EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), length), 0);
-    listen(listener_, 4);
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    url = concat("http://127.0.0.1:", ntohs(address.sin_port));
-  }
-  ~Server() {
-    close(client_);
-    close(listener_);
-  }
-
-  /// Reads a request up to the end of its body.
-  std::string receive() {
-    if (!isReadable(listener_)) return {};
-    client_ = accept(listener_, nullptr, nullptr);
-    std::string request;
-    char byte = 0;
-    const auto more = [&] { return isReadable(client_) && read(client_, &byte, 1) == 1; };
-    while (!request.ends_with("\r\n\r\n") && more()) request += byte;
-    int length = std::stoi(request.substr(request.find("Content-Length:") + 15));
-    while (length-- > 0 && more()) request += byte;
-    return request;
-  }
-
-  void answer(int status) {
-    const std::string reply = concat("HTTP/1.1 ", status, " Status\r\nContent-Length: 2\r\n\r\nno");
-    send(client_, reply.data(), reply.size(), MSG_NOSIGNAL);
-    close(std::exchange(client_, -1));
-  }
-
-  std::string url;
-
- private:
-  static bool isReadable(int socket) {
-    pollfd wanted{.fd = socket, .events = POLLIN};
-    return poll(&wanted, 1, 10'000) == 1;
-  }
-
-  int listener_ = socket(AF_INET, SOCK_STREAM, 0);
-  int client_ = -1;
-};
 
 class Feedback : public GameTest {
  protected:
@@ -87,7 +35,7 @@ class Feedback : public GameTest {
     }
   }
 
-  Server server;
+  LoopbackServer server;
 };
 
 TEST_F(Feedback, ThanksComeOnlyWithTheServersAnswer) {
@@ -126,7 +74,7 @@ TEST_F(Feedback, AfterAnErrorTheCommentCanBeSentAgain) {
 }
 
 TEST_F(Feedback, FailsWithoutAListenerOrAHost) {
-  const std::string closedPort = Server().url;
+  const std::string closedPort = LoopbackServer().url;
   for (const std::string& host : {closedPort, std::string()}) {
     write(host, "hello");
     commit();

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/game_util.h"
+#include "drive/drawn_change.h"
 #include "drive/scene_index.h"
 #include "engine/core/strings.h"
 #include "engine/storage/settings.h"
@@ -32,6 +34,12 @@ class Commands::Words {
     const std::string text = word();
     if (const auto value = parseInt(text)) return *value;
     throw std::invalid_argument(text + " is not a whole number");
+  }
+
+  bool boolean() {
+    const int value = integer();
+    if (value != 0 && value != 1) throw std::invalid_argument("a switch is 0 or 1");
+    return value == 1;
   }
 
   double number() {
@@ -85,6 +93,10 @@ void Commands::run(const std::string& line) {
   } else if (command == "set") {
     const std::string key = words.word();
     settings().setString(key, words.rest());
+  } else if (command == "effects") {
+    GameUtil::isEffectOpen = words.boolean();
+  } else if (command == "music") {
+    GameUtil::isSoundOpen = words.boolean();
   } else if (command == "monkey") {
     monkey_.play(words.seconds());
   } else if (command == "shot") {
@@ -129,29 +141,47 @@ void Commands::printScenes() {
   out_.flush();
 }
 
-void Commands::printState() {
-  const auto tidy = [](float value) {
-    const double rounded = std::round(value * 100.0) / 100;
-    return rounded == std::floor(rounded) ? Json(static_cast<std::int64_t>(rounded)) : Json(rounded);
-  };
+namespace {
+
+/// To two decimals, and whole numbers without a point.
+Json tidy(float value) {
+  const double rounded = std::round(value * 100.0) / 100;
+  return rounded == std::floor(rounded) ? Json(static_cast<std::int64_t>(rounded)) : Json(rounded);
+}
+
+Json describe(const std::vector<ShownNode>& shown) {
   Json nodes = Json::array();
-  for (const auto& [node, picture, text, box] : driver_.nodes()) {
-    nodes.push_back({{picture ? "picture" : "text", picture ? *picture : *text},
-                     {"box", {tidy(box.x), tidy(box.y), tidy(box.width), tidy(box.height)}}});
+  for (const auto& [node, picture, text, box, fill, opacity] : shown) {
+    Json& added =
+        nodes.emplace_back(Json{{picture ? "picture" : "text", picture ? *picture : *text},
+                                {"box", {tidy(box.x), tidy(box.y), tidy(box.width), tidy(box.height)}}});
+    if (fill) added["fill"] = tidy(*fill);
+    if (opacity < 0.995f) added["opacity"] = tidy(opacity);
   }
+  return nodes;
+}
+
+}  // namespace
+
+void Commands::printState() {
   Json stored = Json::object();
   for (const auto& [key, value] : settings().all()) {
     const std::optional<int> number = parseInt(value);
     stored[key] = number ? Json(*number) : Json(value);
   }
 
-  const Json state{{"scene", driver_.scene()},
-                   {"ended", driver_.ended()},
-                   {"nodes", nodes},
-                   {"music", driver_.music().empty() ? Json() : Json(driver_.music())},
-                   {"effects", driver_.takeEffects()},
-                   {"settings", stored},
-                   {"missing", driver_.missing()}};
+  Json state{{"scene", driver_.scene()}, {"ended", driver_.ended()}, {"nodes", describe(driver_.nodes())}};
+  if (const auto transition = driver_.transition()) {
+    state["transition"] = {{"kind", transitionName(transition->kind)},
+                           {"nodes", describe(transition->incoming)}};
+  }
+  state.update(Json{{"opened", driver_.takeOpenedUrls()},
+                    {"stopped", driver_.takeEffectsStopped()},
+                    {"musicStarts", driver_.musicStarts()},
+                    {"music", driver_.music().empty() ? Json() : Json(driver_.music())},
+                    {"effects", driver_.takeEffects()},
+                    {"settings", stored},
+                    {"missing", driver_.missing()}});
   out_ << state.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
 }
 

@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "app/game_application.h"
+#include "drive/drawn_change.h"
 #include "engine/graphics/label.h"
+#include "engine/graphics/progress_bar.h"
 #include "engine/graphics/sprite.h"
 #include "platform/graphics/offscreen_view.h"
 #include "platform/graphics/sdl_images.h"
@@ -28,23 +30,27 @@ struct RecordingShell : Shell {
   std::vector<std::string> urls;
 };
 
-void describe(const Node& node, const std::optional<Rect>& clip, std::vector<ShownNode>& shown) {
+void describe(const Node& node, const std::optional<Rect>& clip, float opacity,
+              std::vector<ShownNode>& shown) {
   const Rect box = node.viewBox();
   if (clip && !clip->intersects(box)) return;
   if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-    shown.push_back({.node = &node, .picture = sprite->picture(), .box = box});
+    shown.push_back({.node = &node, .picture = sprite->picture(), .box = box, .opacity = opacity});
+    if (const auto* bar = dynamic_cast<const ProgressBar*>(&node)) shown.back().fill = bar->percentage();
   } else if (const auto* label = dynamic_cast<const TextNode*>(&node)) {
-    shown.push_back({.node = &node, .text = label->text(), .box = box});
+    shown.push_back({.node = &node, .text = label->text(), .box = box, .opacity = opacity});
   }
 }
 
-void listShown(const Node& node, std::optional<Rect> clip, std::vector<ShownNode>& shown) {
+void listShown(const Node& node, std::optional<Rect> clip, float opacity, std::vector<ShownNode>& shown) {
   if (!node.isVisible()) return;
   if (node.clipsChildren()) clip = node.viewBox().intersection(clip.value_or(kView));
+  opacity *= node.opacity();
   auto child = node.children().begin();
-  for (; child != node.children().end() && (*child)->z() < 0; ++child) listShown(**child, clip, shown);
-  describe(node, clip, shown);
-  for (; child != node.children().end(); ++child) listShown(**child, clip, shown);
+  for (; child != node.children().end() && (*child)->z() < 0; ++child)
+    listShown(**child, clip, opacity, shown);
+  describe(node, clip, opacity, shown);
+  for (; child != node.children().end(); ++child) listShown(**child, clip, opacity, shown);
 }
 
 }  // namespace
@@ -64,7 +70,8 @@ struct Driver::Machine {
       : assetsFolder(options.assetsFolder.empty() ? findAssetsFolder() : options.assetsFolder),
         dataFolder(options.dataFolder.empty() ? temporary.emplace().path()
                                               : prepareDataFolder(options.dataFolder)),
-        seed(options.seed) {}
+        seed(options.seed),
+        commentHost(options.commentHost) {}
 
   void launch(const AppOptions& options) {
     if (engine) missingEarlier.insert(assets().missing().begin(), assets().missing().end());
@@ -73,7 +80,9 @@ struct Driver::Machine {
                                  .dataFolder = dataFolder,
                                  .seed = seed++,
                                  .calendarClock = [this] { return kCalendarStart + elapsed / 1'000'000; }});
-    audio().observeEffects([this](std::string_view effect) { effects.emplace_back(effect); });
+    audio().observe({.effectPlayed = [this](std::string_view effect) { effects.emplace_back(effect); },
+                     .effectsStopped = [this] { effectsStopped = true; },
+                     .musicStarted = [this](std::string_view) { ++musicStarts; }});
     application.emplace(options).launched();
   }
 
@@ -81,8 +90,13 @@ struct Driver::Machine {
   std::string assetsFolder;
   std::string dataFolder;
   std::uint64_t seed;
+  std::string commentHost;
   Micros elapsed = 0;
   std::vector<std::string> effects;
+  bool effectsStopped = false;
+  int musicStarts = 0;
+  /// How many of the shell's web addresses have been taken.
+  std::size_t urlsTaken = 0;
   std::set<std::string> missingEarlier;
 
   OffscreenView view;
@@ -103,7 +117,7 @@ Driver::Driver(const DriverOptions& options) : machine_(std::make_unique<Machine
 Driver::~Driver() = default;
 
 void Driver::restart() {
-  restart({});
+  restart({.commentHost = machine_->commentHost});
 }
 
 void Driver::restart(const AppOptions& options) {
@@ -181,16 +195,36 @@ bool Driver::ended() const {
 
 std::vector<ShownNode> Driver::nodes() const {
   std::vector<ShownNode> shown;
-  listShown(*director().scene(), std::nullopt, shown);
+  listShown(*director().scene(), std::nullopt, 1, shown);
   return shown;
+}
+
+std::optional<ShownTransition> Driver::transition() const {
+  const auto change = director().shownChange();
+  // Until its first frame, a change shows nothing of the incoming scene.
+  if (!change) {
+    const auto pending = director().pendingTransition();
+    return pending ? std::optional(ShownTransition{*pending, {}}) : std::nullopt;
+  }
+  std::vector<ShownNode> incoming;
+  listShown(change->to, std::nullopt, 1, incoming);
+  return ShownTransition{change->transition, asDrawnIn(*change, std::move(incoming))};
 }
 
 std::string Driver::music() const {
   return audio().music().value_or("");
 }
 
+int Driver::musicStarts() const {
+  return machine_->musicStarts;
+}
+
 std::vector<std::string> Driver::takeEffects() {
   return std::exchange(machine_->effects, {});
+}
+
+bool Driver::takeEffectsStopped() {
+  return std::exchange(machine_->effectsStopped, false);
 }
 
 std::vector<std::string> Driver::missing() const {
@@ -201,6 +235,12 @@ std::vector<std::string> Driver::missing() const {
 
 const std::vector<std::string>& Driver::openedUrls() const {
   return machine_->shell.urls;
+}
+
+std::vector<std::string> Driver::takeOpenedUrls() {
+  const auto& urls = machine_->shell.urls;
+  return {urls.begin() + static_cast<std::ptrdiff_t>(std::exchange(machine_->urlsTaken, urls.size())),
+          urls.end()};
 }
 
 const std::string& Driver::dataFolder() const {

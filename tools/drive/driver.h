@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/graphics/image.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/transition.h"
 
 namespace park {
 
@@ -21,6 +23,17 @@ struct ShownNode {
   std::optional<std::string> text;
   /// In the view.
   Rect box;
+  /// The percentage shown of a progress bar.
+  std::optional<float> fill;
+  /// With that of the parents.
+  float opacity = 1;
+};
+
+/// A change of scene while it is drawn.
+struct ShownTransition {
+  Transition kind;
+  /// The incoming scene's nodes where the change draws them, in drawing order.
+  std::vector<ShownNode> incoming;
 };
 
 struct DriverOptions {
@@ -29,7 +42,12 @@ struct DriverOptions {
   /// Empty for the folder beside the executable.
   std::string assetsFolder;
   std::uint64_t seed = 1;
+  /// Where feedback goes, as the app's --comment-host has it; empty for nowhere.
+  std::string commentHost;
 };
+
+/// Reads park-drive's options. Throws std::invalid_argument with one line for the user.
+DriverOptions parseDriverOptions(std::span<const char* const> arguments);
 
 /// Plays the real app without a display or an audio device, on a simulated clock, as fast as it can. While it
 /// lives, director(), settings() and the other services are those of its app.
@@ -39,7 +57,7 @@ class Driver {
   explicit Driver(const DriverOptions& options = {});
   ~Driver();
 
-  /// Quits, and launches again on the same data folder.
+  /// Quits, and launches again on the same data folder, with the driver's options.
   void restart();
   void restart(const AppOptions& options);
   /// Shows a scene at once.
@@ -66,13 +84,22 @@ class Driver {
   bool ended() const;
   /// In drawing order.
   std::vector<ShownNode> nodes() const;
+  /// Also a change that has been asked for and begins with the next frame. Nothing when one scene is drawn.
+  std::optional<ShownTransition> transition() const;
   /// "" when silent.
   std::string music() const;
+  /// How often music has been started since the driver began, also music that was already playing.
+  int musicStarts() const;
   /// The effects played since the last call.
   std::vector<std::string> takeEffects();
+  /// Whether the effects were stopped since the last call.
+  bool takeEffectsStopped();
   /// Every file or key that was asked for and not found, since the driver began.
   std::vector<std::string> missing() const;
+  /// Every web address opened since the driver began.
   const std::vector<std::string>& openedUrls() const;
+  /// Those opened since the last call.
+  std::vector<std::string> takeOpenedUrls();
   const std::string& dataFolder() const;
 
   /// The view as the window would show it.

@@ -74,10 +74,15 @@ void Director::advanceTransition() {
   sceneReleased_();
 }
 
+std::optional<Director::ShownChange> Director::shownChange() const {
+  if (!outgoing_) return std::nullopt;
+  const float progress = static_cast<float>(outgoing_->elapsed) / static_cast<float>(outgoing_->duration);
+  return ShownChange{outgoing_->transition, progress, *outgoing_->scene, *running_};
+}
+
 void Director::draw(Canvas& canvas) const {
-  if (outgoing_) {
-    const float progress = static_cast<float>(outgoing_->elapsed) / static_cast<float>(outgoing_->duration);
-    drawTransition(canvas, outgoing_->transition, *outgoing_->scene, *running_, progress);
+  if (const auto change = shownChange()) {
+    drawTransition(canvas, change->transition, change->from, change->to, change->progress);
   } else if (running_) {
     running_->render({canvas});
   }

@@ -30,6 +30,21 @@ class Director {
   /// The scene that runs, or is about to.
   Scene* scene() const { return requested_ ? requested_->scene.get() : running_.get(); }
 
+  /// A change of scene as the next frame draws it; `progress` goes from 0 to 1.
+  struct ShownChange {
+    Transition transition;
+    float progress;
+    const Scene& from;
+    const Scene& to;
+  };
+  /// Nothing when a single scene is drawn.
+  std::optional<ShownChange> shownChange() const;
+  /// The transition of a change that has been asked for and begins with the next frame, if it takes time.
+  std::optional<Transition> pendingTransition() const {
+    if (!requested_ || requested_->duration == 0) return std::nullopt;
+    return requested_->transition;
+  }
+
   /// While stopped no time passes. Fingers that are down are cancelled.
   void stopAnimation();
   void startAnimation() { animating_ = true; }
