@@ -74,7 +74,18 @@ TEST_F(TileSwap, AWinIsStoredAtOnceAndLeadsToTheNextGate) {
   EXPECT_EQ(settings().getInt("finishGateId_game513"), 3);
 
   wait(1);
-  EXPECT_EQ(nodes().back().picture, "game513_3.jpg") << "the whole picture lies above the shade";
+  EXPECT_TRUE(shows("game513_game_result_won"));
+  EXPECT_FALSE(shows("game513_game_result_lost"));
+  // The tiles show the same picture and lie under the shade; the whole picture is drawn last of them.
+  const auto lastDrawnAt = [shown = nodes()](std::string_view picture) {
+    std::ptrdiff_t last = -1;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i].picture == picture) last = static_cast<std::ptrdiff_t>(i);
+    }
+    return last;
+  };
+  EXPECT_GT(lastDrawnAt("game513_3.jpg"), lastDrawnAt("resultbg_2.png"))
+      << "the whole picture lies above the shade";
   goThrough("game513_game_result_next");
   EXPECT_TRUE(shows("game513_4.jpg"));
 }
@@ -86,9 +97,25 @@ TEST_F(TileSwap, APictureCompletedAfterTheTimeIsUpDoesNotWin) {
   EXPECT_THAT(takeEffects(), Contains("result_fail.mp3"));
   EXPECT_EQ(settings().getInt("finishGateId_game513"), 0);
   EXPECT_FALSE(shows("game513_game_result_next"));
+  EXPECT_TRUE(shows("game513_game_result_lost"));
+  EXPECT_FALSE(shows("game513_game_result_won"));
   EXPECT_FALSE(shows("game513_game_tip")) << "the hint lies under the result buttons";
   tapPicture("game513_game_result_back");
   EXPECT_EQ(scene(), "Game513GateSence");
+}
+
+TEST_F(TileSwap, BoardFrameAndVerdictKeepInsideTheViewAndApart) {
+  const auto inside = [](const Rect& box) {
+    return kView.contains(box.origin()) && kView.contains({box.right(), box.top()});
+  };
+  deal(1);
+  EXPECT_TRUE(inside(boxOf("game513_picbgback"))) << boxOf("game513_picbgback");
+  EXPECT_TRUE(inside(boxOf("game513_picbg"))) << boxOf("game513_picbg");
+  solve(1);
+  wait(2);
+  const Rect verdict = boxOf("game513_game_result_lost");
+  EXPECT_TRUE(inside(verdict)) << verdict;
+  EXPECT_GE(verdict.y, boxOf("game513_picbgback").top()) << "it covers the picture";
 }
 
 }  // namespace
