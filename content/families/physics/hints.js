@@ -31,16 +31,21 @@ export function holdToSteer(hero) {
   );
 }
 
-/** 200 by 130: one tap, and the hero leaps up along the arc over what lies in its way. */
+/** 240 by 120: one tap, and the hero leaps up along the arc over what lies in its way. */
 export function tapToJump(hero, obstacle) {
   return canvas(
-    200,
-    130,
-    line('M44 118Q90 -10 150 100', '#ff8a3d', 4, { dash: [8, 8] }),
-    arrowHead([150, 100], 150, '#ff8a3d'),
-    obstacle.fit(38).on(100, 126),
-    hero.fit(64).at(62, 58),
-    touchRings(168, 40),
-    fingerAt(168, 40, 56),
+    240,
+    120,
+    line('M40 100Q92 -14 150 104', '#ff8a3d', 4, { dash: [8, 8] }),
+    arrowHead([150, 104], 150, '#ff8a3d'),
+    obstacle.fit(40).on(96, 118),
+    hero.fit(72).at(40, 78),
+    touchRings(206, 40),
+    fingerAt(206, 40, 62),
   );
+}
+
+/** 70 by 90: a finger tapping the glass, its tip at (26, 24). */
+export function tapping() {
+  return canvas(70, 90, touchRings(26, 24), fingerAt(26, 24, 56));
 }

@@ -22,6 +22,7 @@ import { JUMPING, RABBIT, figure, stride } from '../../heroes.js';
 import { PANORAMA, addPanorama, distantBird, panorama } from '../panoramas.js';
 import { coin, pointsPicture, spinningCoin } from '../coins.js';
 import { COUNTER, addResultPanel } from '../controls.js';
+import { tapToJump, tapping } from '../hints.js';
 import { addTileSheet } from '../tile_sheet.js';
 import { COURSES } from './courses.js';
 import { COURSE_SIZE, layOutCourse } from './layout.js';
@@ -109,6 +110,7 @@ function gatePicture(number) {
     strip,
     figure(RABBIT, JUMPING).fit(125).at(80, 105),
     obstacle[number - 1].scale(1.2).on(172, 191),
+    tapping().at(190, 76),
   );
 }
 
@@ -135,7 +137,12 @@ function addPictures(assets) {
   assets.frames('game406_run_', stride(9, 1.1).map(rabbit));
   for (const [name, ends] of Object.entries(ROADS)) assets.picture(`game406_road_${name}.png`, road(ends));
   ENEMIES.forEach((enemy, i) => assets.frames(`game406_enemy${i + 1}_`, enemyFrames(enemy)));
-  addResultPanel(assets, 406, ['success', 'finish', 'fail']);
+  // The voice says that one tap makes the rabbit jump; the picture shows it.
+  const [, hedgehog] = ENEMIES.map((enemy) => enemyFrames(enemy)[0]);
+  const lesson = tapToJump(figure(RABBIT, JUMPING), hedgehog).fit(380, 142).at(370, 70);
+  addResultPanel(assets, 406, ['success', 'finish', 'fail'], {
+    fail: { crest: lesson, remark: '点一下屏幕，小兔就会跳！' },
+  });
 }
 
 function addSounds(assets) {
