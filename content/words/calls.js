@@ -3,14 +3,13 @@ import { call, callNames, drum, phrase } from '../kit/sound/index.js';
 
 /** For words whose sound the kit has under another name, or not at all. */
 const SPECIAL_CALLS = {
-  ox: call('bull'),
   airplane: call('plane'),
   'fire-truck': call('fireEngine'),
   'police-car': call('policeCar'),
   'race-car': call('racingCar'),
   taxi: call('car'),
   truck: call('bus'),
-  clock: call('alarmClock'),
+  'alarm-clock': call('alarmClock'),
   lightning: call('thunder'),
   tornado: call('wind'),
   wave: call('waves'),

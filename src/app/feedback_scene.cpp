@@ -21,11 +21,12 @@ CommentSence::CommentSence() : Screen("CommentSence") {
   commentBox_ = add(std::make_unique<EditBox>(box), percent(50, 40));
   commentBox_->onChange([this] { commitButton_->setEnabled(!commentBox_->text().empty()); });
 
-  commitButton_ = add(std::make_unique<Button>("comment_btn_commit.png"), percent(35, 10), {.scale = 0.75f});
+  commitButton_ = add(std::make_unique<Button>("comment_btn_commit.png", "", kPicturesOnly), percent(35, 10),
+                      {.scale = 0.75f});
   commitButton_->setEnabled(false);
   commitButton_->onClick([this] { commitRequest(); });
-  auto* const cancel =
-      add(std::make_unique<Button>("comment_btn_cancel.png"), percent(65, 10), {.scale = 0.75f});
+  auto* const cancel = add(std::make_unique<Button>("comment_btn_cancel.png", "", kPicturesOnly),
+                           percent(65, 10), {.scale = 0.75f});
   cancel->onClick([this] {
     if (!thanksPanel_->isVisible()) keyback();
   });
@@ -39,7 +40,9 @@ void CommentSence::initDialog() {
   thanksPanel_ = addGroup({.visible = false});
   thanksPanel_->addSprite("resultbg.png", kViewCentre);
   thanksPanel_->addSprite("comment_dialog_bg.png", percent(50, 42), {.scale = 0.9f});
-  thanksPanel_->add(std::make_unique<Button>("comment_btn_back.png"), percent(50, 22), {.scale = 0.9f})
+  thanksPanel_
+      ->add(std::make_unique<Button>("comment_btn_back.png", "", kPicturesOnly), percent(50, 22),
+            {.scale = 0.9f})
       ->onClick([this] { keyback(); });
 }
 

@@ -23,10 +23,12 @@ bool hasGpu() {
 SDL_Window* createWindow(bool fullscreen) {
   const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  const int width = static_cast<int>(kView.width);
-  const int height = static_cast<int>(kView.height);
-  SDL_Window* const window =
-      SDL_CreateWindow("Puzzle Park", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(kView.width),
+                 static_cast<int>(kView.height)};
+  // Where no window manager answers the request for the full screen (a kiosk, say), SDL lays out for the
+  // screen but the window keeps the size that it was made with. So it is made as large as the screen.
+  if (SDL_Rect screen; fullscreen && SDL_GetDisplayBounds(0, &screen) == 0) place = screen;
+  SDL_Window* const window = SDL_CreateWindow("Puzzle Park", place.x, place.y, place.w, place.h, flags);
   if (!window) throw SdlError("cannot open a window");
   return window;
 }

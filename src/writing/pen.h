@@ -7,8 +7,8 @@
 
 namespace park {
 
-/// Turns the movements of a finger into brush dots about one unit apart. A quick finger is seen only at a few
-/// points of its way, so the pen joins them with a curve, except where the finger has turned a corner.
+/// Turns the movements of a finger into brush dots one unit apart, on straight lines between the points at
+/// which the finger was seen.
 class Pen {
  public:
   /// The dots from `point` back towards `previous`. Movements shorter than one unit are saved up until they
@@ -22,10 +22,6 @@ class Pen {
     /// Where the finger was seen last, and the end of the ink, which may lag behind by less than a unit.
     Vec2 finger;
     Vec2 tip;
-    /// The straight way over the last stretch that was drawn; zero before the first.
-    Vec2 chord;
-    /// The direction of the ink at its tip, of length 1.
-    Vec2 heading;
   };
 
   std::optional<Stroke> stroke_;

@@ -6,17 +6,9 @@ namespace park {
 namespace {
 
 constexpr float kPadFrameScale = 0.3f;
-constexpr float kTitleMargin = 7;
-
-void addTitle(Layout* item, const std::string& text) {
-  Label* const title = item->addLabel(text, item->size().percent(50, 94), {.size = 15});
-  // The longest dates would stand over the item's edges.
-  const float room = item->size().width - 2 * kTitleMargin;
-  if (title->size().width > room) title->setScale(room / title->size().width);
-}
 
 void fillItem(Layout* item, const SavedListStyle& style, const RecordRow& row) {
-  addTitle(item, textOf(row, "font_title"));
+  item->addLabel(textOf(row, "font_title"), item->size().percent(50, 94), {.size = 15});
 
   const Vec2 modelPlace = item->size().percent(50, 65);
   if (style.modelFrameScale) {
@@ -39,7 +31,6 @@ SavedList::SavedList(const SavedListStyle& style, std::function<ScenePtr()> back
     : WritingScreen(style.sceneName, style.background, {style.backButton, kBackButtonPlace}),
       rows_(readRecords(style.query)),
       back_(std::move(back)) {
-  if (rows_.empty()) addSprite(style.emptyHint, percent(50, 42));
   ListView* const list = add(std::make_unique<ListView>(Size{800, 380}, 10), percent(50, 40));
   const ListRow button{std::string(style.itemButton), style.pressedItemButton, {0.4f, 0.5f}};
   for (const RecordRow& row : rows_) {

@@ -15,8 +15,6 @@ struct SavedListStyle {
   std::string_view backButton;
   std::string_view itemButton;
   std::string_view pressedItemButton;
-  /// Shown in place of the items while there are none.
-  std::string_view emptyHint;
 
   /// The pad on which the pages were written. An item shows its frames again, smaller.
   const PadStyle& pad;

@@ -13,7 +13,8 @@ Sprite* WritingScreen::addPiece(const Piece& piece) {
 }
 
 Button* WritingScreen::addButton(const Piece& piece, std::function<void()> clicked) {
-  Button* const button = add(std::make_unique<Button>(piece.picture), piece.place, {.scale = piece.scale});
+  Button* const button =
+      add(std::make_unique<Button>(piece.picture, "", kPicturesOnly), piece.place, {.scale = piece.scale});
   button->onClick(std::move(clicked));
   return button;
 }

@@ -144,6 +144,22 @@ TEST_F(Feedback, AnEmptyCommentCannotBeSent) {
   EXPECT_THAT(takeEffects(), IsEmpty());
 }
 
+TEST_F(Feedback, TheButtonsLookTheSameDisabledAndUnderTheFinger) {
+  open(CommentSence::createScene());
+  const Rect commit = boxOf("comment_btn_commit");
+  const std::vector<Color> disabled = pixelsIn(commit);
+  tap(percent(50, 40));
+  type("a");
+  EXPECT_TRUE(pixelsIn(commit) == disabled);
+
+  for (const char* button : {"comment_btn_commit", "comment_btn_cancel"}) {
+    const Rect face = boxOf(button);
+    down(face.centre());
+    EXPECT_EQ(boxOf(button), face) << button;
+    cancel();
+  }
+}
+
 TEST_F(Feedback, AnAnswerMayComeAfterTheSceneHasGone) {
   write(server.url, "hello");
   commit();
@@ -154,6 +170,31 @@ TEST_F(Feedback, AnAnswerMayComeAfterTheSceneHasGone) {
   std::this_thread::sleep_for(200ms);
   frames(1);
   EXPECT_THAT(takeEffects(), IsEmpty());
+}
+
+TEST_F(Feedback, ALongCommentScrollsByWholeLines) {
+  // The box's text area, as rows and columns of the screenshot.
+  constexpr int kTop = 480 - 306 + 18;
+  constexpr int kLeft = 400 - 264 + 18;
+  constexpr int kRight = 400 + 264 - 18;
+  const auto firstInkedRow = [&](const Image& shot) {
+    for (int y = kTop; y < shot.height; ++y) {
+      for (int x = kLeft; x < kRight; ++x) {
+        if (shot.at(x, y).r < 100) return y;
+      }
+    }
+    return shot.height;
+  };
+  open(CommentSence::createScene());
+  tap(percent(50, 40));
+  type("十");
+  const int top = firstInkedRow(screenshot());
+  ASSERT_LT(top, 240);
+
+  for (int line = 0; line < 8; ++line) {
+    type("十十十十十十十十十十十十十十十十十十十十\n");
+    EXPECT_EQ(firstInkedRow(screenshot()), top) << "after line " << line;
+  }
 }
 
 TEST_F(Feedback, SilencesTheMusicAndTheBackKeyLeavesInEveryState) {

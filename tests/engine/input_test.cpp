@@ -95,6 +95,36 @@ TEST_F(Input, AButtonSwallowsItsTouchesUnlessItIsDead) {
   EXPECT_THAT(log, ElementsAre("scene down0 100", "scene up0 100", "scene down0 101", "scene up0 101"));
 }
 
+TEST_F(Input, AButtonStandsInForTheFacesItLacksOnlyIfItMay) {
+  const struct {
+    const char* pressedPicture;
+    ButtonStandIns standIns;
+    bool swells;
+    bool greys;
+  } cases[] = {{"", {}, true, true},
+               {"", kPicturesOnly, false, false},
+               {"btn_main.png", {}, false, true},
+               {"btn_main.png", kPicturesOnly, false, false}};
+  for (const auto& [pressedPicture, standIns, swells, greys] : cases) {
+    SCOPED_TRACE(concat(pressedPicture, standIns.swellsWhenPressed));
+    Button* const button =
+        stage->add(std::make_unique<Button>("btn_exit.png", pressedPicture, standIns), kViewCentre);
+    const Rect face = boxOf("btn_exit");
+    const std::vector<Color> enabled = pixelsIn(face);
+
+    down(face.centre());
+    EXPECT_EQ(shows("btn_main"), *pressedPicture != '\0');
+    if (!shows("btn_main")) {
+      EXPECT_EQ(boxOf("btn_exit").width > face.width, swells);
+    }
+    up(face.centre());
+    EXPECT_EQ(boxOf("btn_exit"), face);
+    button->setEnabled(false);
+    EXPECT_EQ(pixelsIn(face) != enabled, greys);
+    button->removeFromParent();
+  }
+}
+
 TEST_F(Input, AnEditBoxCountsCharactersAndLeavesCompositionOut) {
   EditBox* const box = stage->add(
       std::make_unique<EditBox>(EditBoxStyle{.size = {300, 100}, .background = "ball.png", .maxLength = 4}),

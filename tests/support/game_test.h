@@ -40,8 +40,14 @@ class GameTest : public testing::Test, public Driver {
 
   /// The shown labels' texts, in drawing order.
   std::vector<std::string> labels() const;
+  /// The pictures' names and the labels' texts that are drawn after the first sprite whose picture's name
+  /// starts with `picturePrefix`, so over it. Without one the test ends.
+  std::vector<std::string> drawnAfter(std::string_view picturePrefix) const;
   /// The box of the first label with exactly this text. Without one the test ends.
   Rect boxOfText(std::string_view text) const;
+
+  /// The view's pixels inside a box of it, row by row from the top.
+  std::vector<Color> pixelsIn(const Rect& box);
 
   /// Runs frames until `done()`, and says whether that happened in time.
   bool waitUntil(const std::function<bool()>& done, double seconds);

@@ -1,20 +1,26 @@
 #include "engine/core/strings.h"
+#include "engine/graphics/label.h"
 #include "engine/graphics/texture.h"
 #include "writing/characters/character_card_scene.h"
 #include "writing/characters/character_page_scenes.h"
 #include "writing/digits/digit_hub_scene.h"
+#include "writing/digits/digit_page_scenes.h"
+#include "writing/letters/letter_page_scenes.h"
 #include "writing/letters/letter_table_scene.h"
+#include "writing/pinyin/pinyin_page_scenes.h"
 #include "writing_test.h"
 
 namespace park {
 namespace {
 
+using testing::Eq;
 using testing::SizeIs;
 using testing::StartsWith;
 
 using Digits = WritingTest;
 using Characters = WritingTest;
 using Letters = WritingTest;
+using RecordLists = WritingTest;
 
 TEST_F(Digits, TenSavedDigitsMakeARecordThatShowsAndSaysThem) {
   open(GameSence10::createScene());
@@ -53,6 +59,17 @@ TEST_F(Digits, UnfinishedRecordsAreListedNewestFirstAndEachOpensItsOwnDigits) {
 
   goThrough("game10record_listitem");
   EXPECT_THAT(pictures("game10_bh_"), SizeIs(1));
+}
+
+TEST_F(Digits, ThePadsButtonsLookTheSameWhileTheyAreDisabled) {
+  open(GameSence10Write::createScene());
+  std::vector<std::vector<Color>> disabled;
+  for (const char* button : {"game10write_btn_clear", "game10write_btn_save"}) {
+    disabled.push_back(pixelsIn(boxOf(button)));
+  }
+  scribble();
+  EXPECT_TRUE(pixelsIn(boxOf("game10write_btn_clear")) == disabled[0]);
+  EXPECT_TRUE(pixelsIn(boxOf("game10write_btn_save")) == disabled[1]);
 }
 
 TEST_F(Characters, ACardSpeaksTurnsRoundTheEndsAndLeadsBackToItsPlaceInTheList) {
@@ -128,17 +145,45 @@ TEST_F(Characters, APageThatIsGoneOrDoesNotDecodeLeavesAnEmptyFrame) {
   EXPECT_THAT(pictures(dataFolder()), SizeIs(1));
 }
 
-TEST_F(Characters, AHintStandsInForThePagesAndPagesAreFreedWithTheirList) {
-  open(GameSence301Record::createScene(1));
-  EXPECT_TRUE(shows("game301record_empty"));
-
+TEST_F(Characters, PagesAreFreedWithTheirList) {
   open(GameSence301Write::createScene(1));
   writePage(301);
-  EXPECT_FALSE(shows("game301record_empty"));
   const std::weak_ptr<const Texture> page = texture(column("t_font_game301", "file_path").at(0));
   EXPECT_EQ(page.use_count(), 2) << "the cache and the list";
   goBack();
   EXPECT_TRUE(page.expired());
+}
+
+TEST_F(RecordLists, AnEmptyListShowsOnlyItsScenery) {
+  const std::vector<std::pair<ScenePtr (*)(), std::vector<std::string>>> lists{
+      {[] { return GameSence10Record::createScene(); },
+       {"game10_record_bg.png", "btn_fallback.png", "game10record_title.png"}},
+      {[] { return GameSence301Record::createScene(1); }, {"game301_recordbg.png", "btn_fallback.png"}},
+      {[] { return GameSence404Record::createScene(1, 1); }, {"game404recordbg.png", "btn_fallback.png"}},
+      {[] { return GameSence501Record::createScene(1); }, {"game501recordbg.png", "btn_fallback4.png"}}};
+  for (const auto& [create, scenery] : lists) {
+    open(create());
+    std::vector<std::string> shown;
+    for (const ShownNode& node : nodes()) shown.push_back(node.picture.value_or(node.text.value_or("")));
+    EXPECT_EQ(shown, scenery) << scene();
+  }
+}
+
+TEST_F(RecordLists, ATitleIsShownWholeAtItsSizeHoweverLong) {
+  const std::string longTitle = "写字-> 2024-12-31 23:59 写字-> 2024-12-31 23:59";
+  withRecords([&](SqliteManager& records) {
+    records.createTable_font_game301();
+    records.insertTable_font_game301(1, "写字", "");
+    records.insertTable_font_game301(2, longTitle, "");
+  });
+  open(GameSence301Record::createScene(1));
+  const Rect item = boxOf("game301_gate_listbg");
+  for (const std::string& title : {longTitle, std::string("写字")}) {
+    const Rect shown = boxOfText(title);
+    EXPECT_EQ(shown.size(), Label(title, {.size = 15}).size()) << title;
+    EXPECT_NEAR(shown.centre().y, item.y + item.height * 0.94f, 0.5f) << title;
+  }
+  EXPECT_GT(boxOfText(longTitle).width, item.width) << "a title that the item cannot hold";
 }
 
 TEST_F(Letters, TheLetterChosenLastIsWrittenListedAndRemembered) {
@@ -146,7 +191,11 @@ TEST_F(Letters, TheLetterChosenLastIsWrittenListedAndRemembered) {
   tapPicture("game501_obj_7.png");
   tapPicture("game501_obj_9.png");
   EXPECT_THAT(takeEffects(), ElementsAre("game501_obj_7.mp3", "game501_obj_9.mp3"));
-  EXPECT_TRUE(boxOf("game501_gametable_mark").contains(placeOf("game501_obj_9.png")));
+  // The chosen letter looks like the others: the table shows only its items, their letters and its buttons.
+  for (const ShownNode& node : nodes()) {
+    EXPECT_THAT(*node.picture, testing::AnyOf(StartsWith("game501_gametable_"), StartsWith("game501_obj_"),
+                                              Eq("btn_fallback4.png")));
+  }
   goThrough("game501_gametable_btn_write");
   writePage(501);
   ASSERT_EQ(scene(), "GameSence501Record");

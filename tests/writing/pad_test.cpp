@@ -56,9 +56,9 @@ TEST_F(Pad, ThePageIsAnUprightTransparentPictureOfTheViewWithUnbrokenStrokes) {
   EXPECT_EQ(page.at(600, 300).a, 0) << "where the stroke would be if the page were upside down";
 }
 
-TEST_F(Pad, AQuickCircleComesOutRoundAndACornerSharp) {
-  const auto onCircle = [](float degrees) {
-    return Vec2{600, 190} + Vec2{cosDegrees(degrees), sinDegrees(degrees)} * 140;
+TEST_F(Pad, AQuickStrokeRunsStraightFromEachPointSeenToTheNext) {
+  const auto onCircle = [](float degrees, float radius = 140) {
+    return Vec2{600, 190} + Vec2{cosDegrees(degrees), sinDegrees(degrees)} * radius;
   };
   down(onCircle(0));
   for (int step = 1; step <= 8; ++step) move(onCircle(45 * step));
@@ -70,9 +70,14 @@ TEST_F(Pad, AQuickCircleComesOutRoundAndACornerSharp) {
   const Image page = savedPage();
   const auto isInked = [&](Vec2 point) { return page.at(point.x, kViewSize.height - point.y).a == 255; };
 
-  // Straight lines would cut 10 units inside. The pen needs two stretches to find the bend.
-  for (int degrees = 90; degrees < 360; ++degrees) ASSERT_TRUE(isInked(onCircle(degrees))) << degrees;
+  // An eight-sided figure: the middle of each side is about 10.7 units inside the circle.
+  const float middleOfSide = 140 * cosDegrees(22.5f);
+  for (int degrees = 22; degrees < 360; degrees += 45) {
+    EXPECT_TRUE(isInked(onCircle(degrees + 0.5f, middleOfSide))) << degrees;
+    EXPECT_FALSE(isInked(onCircle(degrees + 0.5f))) << degrees;
+  }
   for (int y = 140; y < 240; ++y) ASSERT_TRUE(isInked({650, y})) << y;
+  EXPECT_TRUE(isInked({649, 239})) << "the corner is sharp";
 }
 
 TEST_F(Pad, TheInkFollowsAllThatTheFingerDidWithinOneFrame) {

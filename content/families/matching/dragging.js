@@ -9,12 +9,10 @@ export function sticker(word, size) {
   return word.picture(size - 2 * (RIM + 1)).outline(RIM);
 }
 
-/** As large as the sticker of the same size. */
-export function shadowOf(word, size) {
-  return word
-    .picture(size - 2 * (RIM + 1))
-    .silhouette('#5b5273')
-    .pad(RIM + 1);
+/** As large as the sticker of the same size. A `solid` one loses the faint parts, such as glows and steam. */
+export function shadowOf(word, size, { solid = false } = {}) {
+  const picture = word.picture(size - 2 * (RIM + 1));
+  return (solid ? picture.solid() : picture).silhouette('#5b5273').pad(RIM + 1);
 }
 
 /** A calm surface in a pale shade of its border's colour. */

@@ -1,5 +1,6 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
+import { shadowOf } from './dragging.js';
 import { LEVELS } from './shadow_pieces/levels.js';
 import { FAMILIES } from './silhouettes/families.js';
 
@@ -30,4 +31,30 @@ test('silhouettes that can be offered together differ in shape', () => {
     });
   }
   assert.deepEqual(alike, []);
+});
+
+// A glow, steam or spray leaves a faint patch: pixels neither clear nor covered, with no clear neighbour.
+function faintPixels(drawing) {
+  const { width, height, data } = drawing.pixels();
+  const alpha = (x, y) => (x < 0 || y < 0 || x >= width || y >= height ? 0 : data[(y * width + x) * 4 + 3]);
+  let count = 0;
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      const faint = alpha(x, y) > 16 && alpha(x, y) < 200;
+      const inside = [alpha(x - 1, y), alpha(x + 1, y), alpha(x, y - 1), alpha(x, y + 1)].every(
+        (a) => a > 16,
+      );
+      if (faint && inside) count++;
+    }
+  }
+  return count;
+}
+
+test('the silhouettes of the silhouette families are solid, without faint patches', () => {
+  // A cake's candle glow leaves about 1,300 such pixels on a silhouette of 120.
+  const MOST_FAINT = 200;
+  const smudged = FAMILIES.flatMap(({ groups }) => groups.flat())
+    .map((word) => [word.id, faintPixels(shadowOf(word, 120, { solid: true }))])
+    .filter(([, count]) => count > MOST_FAINT);
+  assert.deepEqual(smudged, []);
 });

@@ -131,7 +131,7 @@ export function addChallengeFrame(assets, family, { won, failed }) {
 
 /** The words of the voice that explains the sums to be judged. */
 export function trueOrFalseRule(trueColour, falseColour, duration) {
-  return `算式对了点${trueColour}，错了点${falseColour}。答对加分，答错扣分，${duration}后有十分就赢！`;
+  return `算式对了就点${trueColour}气球，错了就点${falseColour}气球。答对加分，答错扣分，${duration}后得到10分就赢！`;
 }
 
 /** For backgrounds: a cloud in the top left corner, on which the clock appears. */

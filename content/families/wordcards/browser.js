@@ -16,8 +16,8 @@ import { words } from '../../words/index.js';
 // On screen: the panel's size, and the width and place of the pale window that the picture stands in.
 // `gap` is left empty at the left, which puts the pinyin panel's middle under its picture; its board reaches
 // further right, so that the longest English, such as "mosquito", keeps as wide a margin to the rim as the
-// longest pinyin.
-const PLAIN_PANEL = { width: 560, height: 264, gap: 0, windowWidth: 226, windowX: 136, titleX: 440 };
+// longest pinyin. The plain panel is as wide as "spinning top" needs.
+const PLAIN_PANEL = { width: 600, height: 264, gap: 0, windowWidth: 226, windowX: 156, titleX: 440 };
 const PINYIN_PANEL = { width: 720, height: 264, gap: 40, windowWidth: 178, windowX: 368, titleX: 408 };
 
 const BUTTONS = {

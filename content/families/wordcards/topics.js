@@ -25,7 +25,7 @@ export const TOPICS = {
     pictureSize: 236,
     itemSize: 96,
     theme: 'farm',
-    cards: `cat dog pig cow ox horse donkey sheep goat rabbit mouse rooster hen duck goose turkey bird crow bat
+    cards: `cat dog pig cow bull horse donkey sheep goat rabbit mouse rooster hen duck goose turkey bird crow bat
       penguin bee cricket mosquito frog snake lion tiger elephant zebra monkey koala bear fox deer camel
       hippo squirrel whale dolphin seal`,
   },
@@ -98,7 +98,7 @@ export const TOPICS = {
     panelScale: [0.48, 0.31],
     pictureSize: 262,
     theme: 'snow',
-    cards: `t-shirt coat dress pants shorts vest swimsuit socks shoe boot sandal slipper hat cap scarf gloves tie
+    cards: `t-shirt coat dress pants shorts tank-top swimsuit socks shoe boot sandal slipper hat cap scarf gloves tie
       glasses watch`,
   },
   529: {
@@ -119,7 +119,7 @@ export const TOPICS = {
     panelScale: [0.48, 0.32],
     theme: 'park',
     look: { time: 'night' },
-    cards: `teddy-bear doll robot blocks balloon kite puzzle yo-yo top pinwheel water-gun bubbles slide swing
+    cards: `teddy-bear doll robot blocks balloon kite puzzle yo-yo spinning-top pinwheel water-gun bubbles slide swing
       soccer basketball volleyball baseball tennis ping-pong badminton bowling skateboard medal trophy`,
   },
   531: {
@@ -129,9 +129,9 @@ export const TOPICS = {
     itemScale: 0.6,
     panelScale: [0.82, 0.46],
     theme: 'room',
-    cards: `house door window key lock bed sofa chair table lamp clock mirror tv telephone computer radio camera
+    cards: `house door window key lock bed sofa chair table lamp alarm-clock mirror tv telephone computer radio camera
       fan candle flashlight umbrella basket box broom bucket trash-can bathtub toilet soap toothbrush comb
-      fridge bowl cup chopsticks spoon fork knife pan teapot bottle jar`,
+      fridge bowl cup chopsticks spoon fork knife pan teapot baby-bottle jar`,
   },
   532: {
     title: '动物世界',

@@ -7,12 +7,9 @@ import {
   plate,
   rect,
   roundButton,
-  row,
-  symbol,
   textButton,
   tone,
 } from '../../kit/draw.js';
-import { word } from '../../words/index.js';
 import { PAPER, characterSquare, fourLines } from './copybook.js';
 
 const PAD_SIZE = 400;
@@ -60,20 +57,6 @@ export function addPadButtons(assets, family, { shownAt, discs = false }) {
   const button = (...look) => (discs ? captionedDisc(...look) : pill(...look, 122)).scale(1 / shownAt);
   assets.picture(`game${family}write_btn_clear.png`, button('擦掉', 'orange', 'eraser'));
   assets.picture(`game${family}write_btn_save.png`, button('保存', 'green', 'tick'));
-}
-
-/** For a list without pages, in pictures that a child can follow: write `sample` on `pad`, then save. */
-export function emptyHint(pad, sample) {
-  const page = pad.fit(116).with(sample.fit(64, 87), word('pencil').picture(40).at(96, 94));
-  const steps = row([page, symbol('forward', 40, 'orange'), captionedDisc('保存', 'green', 'tick')], {
-    gap: 26,
-  });
-  return column([steps, lettering('写好以后点保存，就能在这里看到啦', { size: 25 })], { gap: 22 });
-}
-
-/** The hint on a board of its own, for the lists that lie on scenery. */
-export function emptyHintBoard(pad, sample, colour) {
-  return panel(490, 240, colour).with(emptyHint(pad, sample));
 }
 
 /** "<name>.png" and its pressed face "<name>_light.png", from `draw(colour)`. */

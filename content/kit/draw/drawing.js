@@ -197,6 +197,12 @@ class Drawing {
     return this.tint(colour, 1);
   }
 
+  /** Opaque where it is at least half covered and empty elsewhere, so that glows and steam leave no smudge. */
+  solid() {
+    const alpha = tag('feFuncA', { type: 'linear', slope: 5, intercept: -2.25 });
+    return this.#filtered(tag('feComponentTransfer', {}, alpha));
+  }
+
   /** 0 is grey, 1 unchanged. */
   saturate(amount) {
     return this.#filtered(tag('feColorMatrix', { type: 'saturate', values: amount }));

@@ -1,8 +1,26 @@
 // Whole animals where Noto has only a face, an odd pose, or nothing.
-import { icon, line, path, times } from '../../kit/draw.js';
+import { icon, line, path, polar, times } from '../../kit/draw.js';
 import { INK, ORANGE, dot, oval, pair, placed, rimmed, ringOfCorners, turned } from './shorthand.js';
 
 const face = (name) => icon(name, 120);
+
+/** A scallop, its ribs fanning up from the hinge between two small ears. */
+function scallop(fill, rib, edge) {
+  const hinge = [64, 108];
+  const ribs = [-60, -40, -20, 0, 20, 40, 60];
+  const at = (degrees, radius) => polar(...hinge, radius, degrees);
+  const bumps = ribs
+    .slice(1)
+    .map((degrees, i) => `Q${at((degrees + ribs[i]) / 2, 104)} ${at(degrees, 90)}`)
+    .join('');
+  const outline = `M${hinge}L${at(ribs[0], 90)}${bumps}Z`;
+  return [
+    rimmed('M64 104L34 92L30 118H98L94 92Z', rib, rib, 4),
+    rimmed(outline, fill, rib, 5),
+    ribs.slice(1, -1).map((degrees) => line(`M${at(degrees, 14)}L${at(degrees, 86)}`, rib, 3)),
+    line(`M${at(-56, 80)}Q${at(0, 96)} ${at(56, 80)}`, edge, 3, { opacity: 0.8 }),
+  ];
+}
 
 /** Sits upright like a toy, with the soles of its feet showing. */
 function sitting(head, { fur, limbs, belly, soles, rim = fur }, ...held) {
@@ -127,6 +145,7 @@ export const ANIMALS = {
     rimmed('M20 35L6 42L20 46Z', '#fbbb02', '#fbbb02', 2),
     oval(31, 35, 3, 4, INK),
   ],
+  shell: () => scallop('#ffb07c', '#f07f4f', '#ffe0c8'),
   starfish: () => [
     rimmed(ringOfCorners([54, 23, 54, 23, 54, 23, 54, 23, 54, 23]), '#ff7a59', '#ff7a59', 14),
     times(5, (arm) => turned(arm * 72, dot(64, 20, 3, '#ffd9b8'), dot(64, 33, 3, '#ffd9b8'))),

@@ -192,7 +192,7 @@ const TOYS = {
     rimmed('M17 44L49 10L81 44Z', RED, RED, 4),
     gleam('M26 55V68M92 91V104M14 90H30M34 36L47 22'),
   ],
-  top: () => [
+  'spinning-top': () => [
     turned(
       14,
       line('M64 104V120', DARK_STEEL, 6),

@@ -5,7 +5,7 @@ export const farm = [
   ['dog', '狗', 'gǒu', 'dɔːɡ'],
   ['pig', '猪', 'zhū', 'pɪɡ'],
   ['cow', '奶牛', 'nǎi niú', 'kaʊ'],
-  ['ox', '公牛', 'gōng niú', 'ɑːks'],
+  ['bull', '公牛', 'gōng niú', 'bʊl', 'ox'],
   ['horse', '马', 'mǎ', 'hɔːrs'],
   ['donkey', '驴', 'lǘ', 'ˈdɑːŋki'],
   ['sheep', '绵羊', 'mián yáng', 'ʃiːp', 'ewe'],
@@ -90,7 +90,7 @@ export const sea = [
   ['jellyfish', '水母', 'shuǐ mǔ', 'ˈdʒelifɪʃ'],
   ['starfish', '海星', 'hǎi xīng', 'ˈstɑːrfɪʃ'],
   ['blowfish', '河豚', 'hé tún', 'ˈbloʊfɪʃ'],
-  ['shell', '海螺', 'hǎi luó', 'ʃel', 'spiral-shell'],
+  ['shell', '贝壳', 'bèi ké', 'ʃel'],
   ['coral', '珊瑚', 'shān hú', 'ˈkɔːrəl'],
 ];
 

@@ -9,7 +9,7 @@ export const home = [
   ['window', '窗户', 'chuāng hu', 'ˈwɪndoʊ'],
   ['lamp', '台灯', 'tái dēng', 'læmp'],
   ['light bulb', '灯泡', 'dēng pào', 'ˈlaɪt bʌlb'],
-  ['clock', '闹钟', 'nào zhōng', 'klɑːk', 'alarm-clock'],
+  ['alarm clock', '闹钟', 'nào zhōng', 'əˈlɑːrm klɑːk'],
   ['mirror', '镜子', 'jìng zi', 'ˈmɪrər'],
   ['TV', '电视', 'diàn shì', 'ˌtiːˈviː', 'television'],
   ['telephone', '电话', 'diàn huà', 'ˈtelɪfoʊn'],
@@ -56,7 +56,7 @@ export const kitchen = [
   ['pan', '平底锅', 'píng dǐ guō', 'pæn'],
   ['teapot', '茶壶', 'chá hú', 'ˈtiːpɑːt'],
   ['jar', '罐子', 'guàn zi', 'dʒɑːr'],
-  ['bottle', '奶瓶', 'nǎi píng', 'ˈbɑːtəl', 'baby-bottle'],
+  ['baby bottle', '奶瓶', 'nǎi píng', 'ˈbeɪbi bɑːtəl'],
 ];
 
 export const tools = [

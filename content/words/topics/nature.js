@@ -4,7 +4,7 @@ export const nature = [
   ['sun', '太阳', 'tài yáng', 'sʌn'],
   ['moon', '月亮', 'yuè liang', 'muːn', 'crescent-moon'],
   ['star', '星星', 'xīng xing', 'stɑːr'],
-  ['earth', '地球', 'dì qiú', 'ɜːrθ', 'globe-showing-asia-australia'],
+  ['Earth', '地球', 'dì qiú', 'ɜːrθ', 'globe-showing-asia-australia'],
   ['planet', '行星', 'xíng xīng', 'ˈplænɪt', 'ringed-planet'],
   ['comet', '彗星', 'huì xīng', 'ˈkɑːmɪt'],
   ['cloud', '云', 'yún', 'klaʊd'],

@@ -48,7 +48,7 @@ export const clothes = [
   ['dress', '连衣裙', 'lián yī qún', 'dres'],
   ['pants', '裤子', 'kù zi', 'pænts', 'jeans'],
   ['shorts', '短裤', 'duǎn kù', 'ʃɔːrts'],
-  ['vest', '背心', 'bèi xīn', 'vest', 'running-shirt'],
+  ['tank top', '背心', 'bèi xīn', 'ˈtæŋk tɑːp', 'running-shirt'],
   ['swimsuit', '泳衣', 'yǒng yī', 'ˈswɪmsuːt', 'one-piece-swimsuit'],
   ['socks', '袜子', 'wà zi', 'sɑːks'],
   ['shoe', '鞋', 'xié', 'ʃuː', 'running-shoe'],

@@ -9,7 +9,7 @@ export const toys = [
   ['kite', '风筝', 'fēng zheng', 'kaɪt'],
   ['puzzle', '拼图', 'pīn tú', 'ˈpʌzəl', 'puzzle-piece'],
   ['yo-yo', '悠悠球', 'yōu yōu qiú', 'ˈjoʊjoʊ'],
-  ['top', '陀螺', 'tuó luó', 'tɑːp'],
+  ['spinning top', '陀螺', 'tuó luó', 'ˈspɪnɪŋ tɑːp'],
   ['pinwheel', '风车', 'fēng chē', 'ˈpɪnwiːl'],
   ['dice', '骰子', 'tóu zi', 'daɪs', 'game-die'],
   ['water gun', '水枪', 'shuǐ qiāng', 'ˈwɔːtər ɡʌn', 'water-pistol'],

@@ -7,7 +7,7 @@
 namespace park {
 
 Layout* addListRow(ListView* list, const ListRow& row) {
-  auto button = std::make_unique<Button>(row.picture, row.pressedPicture);
+  auto button = std::make_unique<Button>(row.picture, row.pressedPicture, kPicturesOnly);
   Layout* const item = list->addItem(button->size() * row.scale);
   item->add(std::move(button), item->size().centre(), {.scale = row.scale});
   return item;

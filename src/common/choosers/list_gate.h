@@ -8,7 +8,7 @@
 
 namespace park {
 
-/// A picture button in a list.
+/// A picture button in a list. Without a pressed picture it looks the same under the finger.
 struct ListRow {
   std::string picture;
   /// Shown under the finger, if there is one.

@@ -21,8 +21,11 @@ TexturePtr greyed(const Texture& picture) {
 
 }  // namespace
 
-Button::Button(std::string_view picture, std::string_view pressedPicture)
-    : picture_(picture), pressedPicture_(pressedPicture), face_(addSprite(picture, {}, {.z = -1})) {
+Button::Button(std::string_view picture, std::string_view pressedPicture, const ButtonStandIns& standIns)
+    : picture_(picture),
+      pressedPicture_(pressedPicture),
+      standIns_(standIns),
+      face_(addSprite(picture, {}, {.z = -1})) {
   setSize(face_->size());
   face_->setPosition(size().centre());
 }
@@ -33,8 +36,9 @@ void Button::setEnabled(bool enabled) {
 }
 
 void Button::setHighlighted(bool highlighted) {
-  face_->setScale(highlighted && pressedPicture_.empty() ? 1.05f : 1.0f);
-  if (isEnabled()) {
+  const bool swells = highlighted && pressedPicture_.empty() && standIns_.swellsWhenPressed;
+  face_->setScale(swells ? 1.05f : 1.0f);
+  if (isEnabled() || !standIns_.greysWhenDisabled) {
     face_->setPicture(highlighted && !pressedPicture_.empty() ? pressedPicture_ : picture_);
   } else {
     if (!disabledFace_) disabledFace_ = greyed(*texture(picture_));

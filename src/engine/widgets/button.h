@@ -9,11 +9,22 @@
 
 namespace park {
 
-/// A picture that is clicked by pressing and releasing on it. It is greyed while disabled.
+/// How a button shows a state for which it has no picture of its own.
+struct ButtonStandIns {
+  /// Without a pressed picture, it swells a little under the finger.
+  bool swellsWhenPressed = true;
+  /// It is greyed while disabled.
+  bool greysWhenDisabled = true;
+};
+
+/// A button that shows its picture alone, and its pressed picture under the finger if it has one.
+inline constexpr ButtonStandIns kPicturesOnly{.swellsWhenPressed = false, .greysWhenDisabled = false};
+
+/// A picture that is clicked by pressing and releasing on it.
 class Button : public Widget {
  public:
-  /// Without a pressed picture the button swells a little under the finger.
-  explicit Button(std::string_view picture, std::string_view pressedPicture = {});
+  explicit Button(std::string_view picture, std::string_view pressedPicture = {},
+                  const ButtonStandIns& standIns = {});
 
   void onClick(std::function<void()> clicked) { clicked_ = std::move(clicked); }
   void setEnabled(bool enabled) override;
@@ -26,6 +37,7 @@ class Button : public Widget {
 
   std::string picture_;
   std::string pressedPicture_;
+  ButtonStandIns standIns_;
   /// Made when it is first needed.
   TexturePtr disabledFace_;
   Sprite* face_;

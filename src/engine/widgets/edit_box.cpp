@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/strings.h"
 #include "engine/graphics/canvas.h"
@@ -34,7 +35,8 @@ EditBox::EditBox(const EditBoxStyle& style)
     : background_(texture(style.background)), maxLength_(style.maxLength) {
   setSize(style.size);
   const Size inner{style.size.width - 2 * kPadding, style.size.height - 2 * kPadding};
-  window_ = add(std::make_unique<ClippingWindow>(inner), style.size.centre());
+  window_ = add(std::make_unique<ClippingWindow>(inner), {style.size.width / 2, style.size.height - kPadding},
+                {.anchor = Vec2{0.5f, 1}});
 
   const auto addText = [&](const std::string& text, Color color) {
     return window_->addLabel(text, {0, inner.height},
@@ -43,6 +45,11 @@ EditBox::EditBox(const EditBoxStyle& style)
   };
   placeholder_ = addText(style.placeholder, style.placeholderColor);
   label_ = addText("", kBlack);
+
+  // The window holds whole lines, so that no edge of a line that has scrolled away shows along its top.
+  const float lineHeight = label_->lineHeight();
+  window_->setSize({inner.width, std::max(1.0f, std::floor(inner.height / lineHeight)) * lineHeight});
+  placeholder_->setPosition({0, window_->size().height});
 
   auto* caret = window_->add(std::make_unique<DrawNode>(kCaretWidth), {}, {.visible = false});
   caret->drawLine({kCaretWidth / 2, 0}, {kCaretWidth / 2, label_->lineHeight()}, kBlack);

@@ -39,6 +39,21 @@ PartyBalloon* balloonAt(std::span<PartyBalloon* const> balloons, Vec2 point) {
   return nullptr;
 }
 
+PartyBalloon* unpoppedBalloonAt(std::span<PartyBalloon* const> balloons, Vec2 point) {
+  const auto found = std::ranges::find_if(balloons, [point](const PartyBalloon* balloon) {
+    return !balloon->isPopped() && balloon->contains(point);
+  });
+  return found != balloons.end() ? *found : nullptr;
+}
+
+std::vector<PartyBalloon*> balloonsAt(std::span<PartyBalloon* const> balloons, Vec2 point) {
+  std::vector<PartyBalloon*> under;
+  for (PartyBalloon* const balloon : balloons) {
+    if (balloon->contains(point)) under.push_back(balloon);
+  }
+  return under;
+}
+
 bool allPopped(std::span<PartyBalloon* const> balloons) {
   return std::ranges::all_of(balloons, &PartyBalloon::isPopped);
 }

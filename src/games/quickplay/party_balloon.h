@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/graphics/sprite.h"
 
@@ -29,6 +30,10 @@ class PartyBalloon : public Sprite {
 /// The first balloon under the point. Null if there is none, or if that one has popped: it still takes the
 /// tap.
 PartyBalloon* balloonAt(std::span<PartyBalloon* const> balloons, Vec2 point);
+/// The first balloon under the point that has not popped: a finger passes over the popped ones.
+PartyBalloon* unpoppedBalloonAt(std::span<PartyBalloon* const> balloons, Vec2 point);
+/// Every balloon under the point, popped or not, in their order.
+std::vector<PartyBalloon*> balloonsAt(std::span<PartyBalloon* const> balloons, Vec2 point);
 
 bool allPopped(std::span<PartyBalloon* const> balloons);
 

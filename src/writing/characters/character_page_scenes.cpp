@@ -27,7 +27,6 @@ constexpr SavedListStyle kCharacterPages{
     .backButton = "btn_fallback.png",
     .itemButton = "game301_gate_listbg.png",
     .pressedItemButton = "game301_gate_listbg_light.png",
-    .emptyHint = "game301record_empty.png",
     .pad = kCharacterPad,
     .modelScale = 0.5f,
     .model = [](const RecordRow& row) { return characterOf(row).model(); },

@@ -71,7 +71,6 @@ GameSence10Record::GameSence10Record()
   addPiece({"game10record_title.png", percent(49, 65), 0.5f});
 
   const std::vector<RecordRow> rows = readRecords("select * from t_record order by id desc");
-  if (rows.empty()) addSprite("game10record_empty.png", percent(48.5f, 33));
   ListView* const list = add(verticalList({470, 200}), percent(48.5f, 33));
   for (const RecordRow& row : rows) {
     Layout* const item = addListRow(list, {"game10record_listitem.png", "game10record_listitem_light.png"});

@@ -27,7 +27,6 @@ constexpr SavedListStyle kLetterPages{
     .backButton = "btn_fallback4.png",
     .itemButton = "game501record_listbg.png",
     .pressedItemButton = "game501record_listbg_light.png",
-    .emptyHint = "game501record_empty.png",
     .pad = kLetterPad,
     .modelFrameScale = Scale{0.4f, 0.35f},
     .modelScale = 0.2f,

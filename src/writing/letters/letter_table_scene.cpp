@@ -26,25 +26,17 @@ GameSence501Table::GameSence501Table(Letter current)
 void GameSence501Table::addLetters() {
   ListView* const list = add(std::make_unique<ListView>(Size{800, 220}, 10), percent(50, 40));
   const ListRow button{"game501_gametable_listbg.png", "game501_gametable_listbg_light.png", {0.3f, 0.35f}};
-  std::vector<Layout*> items;
   for (int id = 1; id <= Letter::kCount; ++id) {
-    Layout* const item = items.emplace_back(addListRow(list, button));
+    Layout* const item = addListRow(list, button);
     list->whenInView(item, [item, id] {
       item->addSprite(Letter(id).picture(), item->size().percent(50, 45), {.scale = 0.3f});
     });
   }
   list->jumpToItem(current_.id() - 1);
-  markCurrent(items[current_.id() - 1]);
-  list->onSelect([this, items](int index) {
+  list->onSelect([this](int index) {
     current_ = Letter(index + 1);
-    markCurrent(items[index]);
     audio().playEffect(current_.voice());
   });
-}
-
-void GameSence501Table::markCurrent(Layout* item) {
-  if (mark_) mark_->removeFromParent();
-  mark_ = item->addSprite("game501_gametable_mark.png", item->size().centre(), {.z = 1});
 }
 
 void GameSence501Table::keyback() {

@@ -1,9 +1,8 @@
 #pragma once
 
-// The 26 letters in a strip, each with a picture. A tap says one and marks it with a pencil as the letter
-// that the writing button opens on the pad.
+// The 26 letters in a strip, each with a picture. A tap says one and makes it the letter that the writing
+// button opens on the pad.
 
-#include "engine/widgets/widget.h"
 #include "writing/letters/letter.h"
 #include "writing/writing_screen.h"
 
@@ -19,10 +18,8 @@ class GameSence501Table : public WritingScreen {
   void keyback() override;
 
   void addLetters();
-  void markCurrent(Layout* item);
 
   Letter current_;
-  Sprite* mark_ = nullptr;
 };
 
 }  // namespace park

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/graphics/label.h"
 #include "games/learning/mice/mice_scene.h"
 #include "support/game_test.h"
 
@@ -84,6 +85,15 @@ TEST_F(Mice, EightMiceInHolesLoseTheLevel) {
   EXPECT_EQ(scene(), "Game407GateSence");
   settle();
   EXPECT_TRUE(shows("tumblekin_btn_prev"));
+}
+
+TEST_F(Mice, TheCountersStandOnTheirPanelsAtHalfOfTheirSize) {
+  open(GameSence407::createScene(2));
+  for (const auto& [text, x] : {std::pair{" x 25", 6}, {" x 8", 14}}) {
+    const Rect box = boxOfText(text);
+    EXPECT_EQ(box.size(), Label(text, {.size = 24}).size() * 0.5f) << text;
+    EXPECT_EQ(box.centre(), percent(x, 91)) << text;
+  }
 }
 
 TEST_F(Mice, AWinRaisesTheStarsAndLeadsOn) {

@@ -42,6 +42,17 @@ TEST_F(PoemQuiz, EveryPoemCanBeFinishedAndLeadsToTheNext) {
   EXPECT_EQ(settings().getInt("itemId_game401"), 1);
 }
 
+TEST_F(PoemQuiz, ThePoemsOfTheListAreScrollsThatShowTheirNumberTitleAndAuthor) {
+  open(Game401GateSence::createScene(40));
+  for (const ShownNode& node : nodes()) {
+    if (node.picture) {
+      EXPECT_THAT(*node.picture,
+                  testing::AnyOf("game401_gatebg.png", "game401_gate_listbg.png", "btn_fallback3.png"));
+    }
+  }
+  EXPECT_THAT(labels(), testing::AllOf(Contains("40"), Contains(Poem(40).title), Contains(Poem(40).author)));
+}
+
 TEST_F(PoemQuiz, TheLowestOverlappedSlotDecides) {
   open(GameSence401::createScene(1, true));
   const Vec2 betweenFirstTwo = (slot(0) + slot(1)) / 2;
@@ -79,8 +90,18 @@ TEST_F(PoemQuiz, OnlyThePanelReactsAfterTheWinAndItsWayBackClicksOnce) {
   goThrough("game401_btn_prev");
   solve(40);
   takeEffects();
-  // The panel's row of buttons lies where the poem's own were.
-  EXPECT_FALSE(shows("game401_btn_"));
+  // The poem's own buttons stay in view under the backdrop, and answer no more where no button of the panel
+  // lies over them.
+  EXPECT_THAT(drawnAfter("resultbg"),
+              ElementsAre("game401_img_win.png", "game401_gamebtn_back.png", "game401_gamebtn_refresh.png",
+                          "game401_gamebtn_next.png", "game401_gamebtn_study.png"));
+  const std::vector<ShownNode> panelButtons = pictures("game401_gamebtn_");
+  ASSERT_EQ(pictures("game401_btn_").size(), 3u);
+  for (const ShownNode& button : pictures("game401_btn_")) {
+    const Vec2 place = button.box.centre();
+    if (std::ranges::none_of(panelButtons, [&](const ShownNode& on) { return on.box.contains(place); }))
+      tap(place);
+  }
   tap(kBackButtonPlace);
   tapPicture("game401_gamebtn_back");
   EXPECT_THAT(takeEffects(), ElementsAre("ef_btn.mp3"));

@@ -133,23 +133,64 @@ TEST_F(BombQuiz, LeavingDuringTheLifeChangeSavesNothing) {
   EXPECT_EQ(position(), 8);
 }
 
-TEST_F(BombQuiz, ADamagedRunCountsAsNone) {
+TEST_F(BombQuiz, ADamagedOrderOrPositionKeepsTheRunAndQuestionOneFillsTheGaps) {
   storeRun(20, 2, 20);
-  const std::string order = settings().getString("game516_qidString");
-  const std::vector<std::pair<std::string, std::string>> damages{
-      {"finishGateId_game516", "-3"},
-      {"finishGateId_game516", "301"},
-      {"game516_qidString", ""},
-      {"game516_qidString", order.substr(0, 200)},
-      {"game516_qidString", "2" + order.substr(1)},
-      {"game516_qidString", "x" + order},
+  const std::vector<std::string> order = split(settings().getString("game516_qidString"), ',');
+  const auto withPiece21 = [&](const std::string& piece) {
+    std::vector<std::string> damaged = order;
+    damaged[20] = piece;
+    std::string text = damaged.front();
+    for (std::size_t i = 1; i < damaged.size(); ++i) text += "," + damaged[i];
+    return text;
   };
-  for (const auto& [key, value] : damages) {
+  struct Case {
+    std::string key;
+    std::string value;
+    int position;
+    int question;
+    int lives;
+  };
+  const std::vector<Case> cases{
+      {"finishGateId_game516", "301", 300, 300, 2},
+      {"finishGateId_game516", "2147483647", 300, 300, 2},
+      {"game516_qidString", "", 21, 1, 2},
+      {"game516_qidString", "1,2,3,4,5,6,7,8,9,10", 21, 1, 2},
+      {"game516_qidString", "2" + settings().getString("game516_qidString").substr(1), 21, 21, 2},
+      {"game516_qidString", withPiece21("x21"), 21, 1, 2},
+      {"game516_qidString", withPiece21("301"), 21, 1, 2},
+      {"game516_qidString", withPiece21("0"), 21, 1, 2},
+      {"game516_qidString", withPiece21(" 7 and more"), 21, 7, 2},
+      {"userLife_game516", "-4", 21, 21, 1},
+      {"userLife_game516", "none", 21, 21, 5},
+  };
+  for (const Case& damage : cases) {
+    SCOPED_TRACE(damage.key + " = " + damage.value);
     storeRun(20, 2, 20);
-    settings().setString(key, value);
+    settings().setString(damage.key, damage.value);
     continueRun();
-    EXPECT_EQ(position(), 1) << key << " = " << value;
-    EXPECT_THAT(stored(), ElementsAre(0, 5, 20));
+    EXPECT_EQ(position(), damage.position);
+    EXPECT_EQ(labels().at(1), int2str(damage.lives));
+    EXPECT_THAT(labels(), Contains(texts().get(concat("game516_ask_", damage.question))));
+    EXPECT_EQ(settings().getString(damage.key), damage.value) << "nothing is stored before an answer";
+  }
+
+  storeRun(20, 2, 20);
+  settings().setString("game516_qidString", "5");
+  open(GameSence516::createScene(1, false));
+  EXPECT_THAT(labels(), Contains(texts().get("game516_ask_5")));
+  storeRun(20, 2, 20);
+  settings().setString("game516_qidString", "5");
+  open(GameSence516::createScene(2, false));
+  EXPECT_THAT(labels(), Contains(texts().get("game516_ask_1")));
+}
+
+TEST_F(BombQuiz, APositionThatIsNoneOrUnreadableStartsANewRun) {
+  for (const std::string value : {"0", "-3", "many,,9"}) {
+    storeRun(20, 2, 20);
+    settings().setString("finishGateId_game516", value);
+    continueRun();
+    EXPECT_EQ(position(), 1) << value;
+    EXPECT_THAT(stored(), ElementsAre(0, 5, 20)) << value;
   }
 }
 

@@ -74,18 +74,10 @@ TEST_F(TileSwap, AWinIsStoredAtOnceAndLeadsToTheNextGate) {
   EXPECT_EQ(settings().getInt("finishGateId_game513"), 3);
 
   wait(1);
-  EXPECT_TRUE(shows("game513_game_result_won"));
-  EXPECT_FALSE(shows("game513_game_result_lost"));
-  // The tiles show the same picture and lie under the shade; the whole picture is drawn last of them.
-  const auto lastDrawnAt = [shown = nodes()](std::string_view picture) {
-    std::ptrdiff_t last = -1;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-      if (shown[i].picture == picture) last = static_cast<std::ptrdiff_t>(i);
-    }
-    return last;
-  };
-  EXPECT_GT(lastDrawnAt("game513_3.jpg"), lastDrawnAt("resultbg_2.png"))
+  EXPECT_THAT(drawnAfter("resultbg_2"), Contains("game513_3.jpg"))
       << "the whole picture lies above the shade";
+  EXPECT_THAT(drawnAfter("resultbg_2"), Contains("game513_game_result_won.png"));
+  EXPECT_FALSE(shows("game513_game_result_lost"));
   goThrough("game513_game_result_next");
   EXPECT_TRUE(shows("game513_4.jpg"));
 }
@@ -97,9 +89,19 @@ TEST_F(TileSwap, APictureCompletedAfterTheTimeIsUpDoesNotWin) {
   EXPECT_THAT(takeEffects(), Contains("result_fail.mp3"));
   EXPECT_EQ(settings().getInt("finishGateId_game513"), 0);
   EXPECT_FALSE(shows("game513_game_result_next"));
-  EXPECT_TRUE(shows("game513_game_result_lost"));
+  // The clock bar and the hint stay in view under the shade, and so does the back button, which no longer
+  // answers; the result buttons, the finished picture and the words that say it was not finished in time lie
+  // above it.
+  for (const char* under :
+       {"game513_game_progessbg", "game513_game_progess.png", "game513_game_tip2", "btn_fallback"}) {
+    EXPECT_TRUE(shows(under)) << under;
+  }
+  EXPECT_THAT(drawnAfter("resultbg_2"),
+              ElementsAre("game513_game_result_back.png", "game513_game_result_refresh.png",
+                          "game513_picbgback.png", "game513_1.jpg", "game513_game_result_lost.png"));
   EXPECT_FALSE(shows("game513_game_result_won"));
-  EXPECT_FALSE(shows("game513_game_tip")) << "the hint lies under the result buttons";
+  tap(kBackButtonPlace);
+  EXPECT_THAT(takeEffects(), IsEmpty());
   tapPicture("game513_game_result_back");
   EXPECT_EQ(scene(), "Game513GateSence");
 }

@@ -57,6 +57,15 @@ class Challenges : public QuickplayTest {
     return 0;
   }
 
+  /// The result lies over all that the game showed, which stays where it was; only the back button is above.
+  void expectResultOverAll() const {
+    using testing::EndsWith;
+    EXPECT_THAT(drawnAfter("resultbg"),
+                ElementsAre(testing::AnyOf(EndsWith("_gamewin.png"), EndsWith("_gamefail.png")),
+                            EndsWith("_playagain.png"), testing::StartsWith("btn_fallback")))
+        << scene();
+  }
+
   void judgeSums(int times, bool rightly) {
     for (int i = 0; i < times; ++i) {
       int a = 0, b = 0, shown = 0;
@@ -129,6 +138,8 @@ TEST_F(Challenges, OnceDecidedOnlyPlayAgainAndBackAnswer) {
   tap(kMiddleBalloon);
   EXPECT_THAT(takeEffects(), ElementsAre("game582_gamefail.mp3"));
   EXPECT_EQ(pictures("resultbg").size(), 1u);
+  EXPECT_TRUE(shows("game582_ballon"));
+  expectResultOverAll();
 
   goThrough("game582_playagain");
   EXPECT_EQ(scene(), "GameSence582_2");
@@ -212,6 +223,24 @@ TEST_F(Challenges, ThreeTapsPopABalloonAndAFourthIsIgnored) {
   EXPECT_TRUE(won());
 }
 
+TEST_F(Challenges, WhereBalloonsOverlapAPoppedOnePassesTheTapToTheNextUnderIt) {
+  start(1);
+  std::vector<ShownNode> grid = pictures("game582_ballon");
+  const Vec2 first = grid[0].box.centre();
+  tap(first);
+  moveTo(grid[1], first);
+  tap(first);
+  EXPECT_THAT(takeEffects(), ElementsAre("ef_gamebtn.mp3", "ef_gamebtn.mp3"));
+  EXPECT_EQ(pictures("game582_ballon").size(), 25u);
+
+  start(3);
+  const std::vector<ShownNode> three = pictures("game582_ballon");
+  tapTimes(percent(25, 40), 3);
+  moveTo(three[1], percent(25, 40));
+  tap(percent(25, 40));
+  EXPECT_THAT(labels(), ElementsAre(testing::_, "0", "2", "3"));
+}
+
 TEST_F(Challenges, FiveAndFiveWinsAndASixthTapFails) {
   for (const auto create : {&GameSence582_4::createScene, &GameSence580_5::createScene}) {
     for (const int leftTaps : {5, 6}) {
@@ -222,6 +251,8 @@ TEST_F(Challenges, FiveAndFiveWinsAndASixthTapFails) {
       tick();
       EXPECT_EQ(won(), leftTaps == 5) << scene();
       EXPECT_EQ(failed(), leftTaps == 6) << scene();
+      EXPECT_THAT(labels(), Contains(int2str(leftTaps))) << scene();
+      expectResultOverAll();
     }
   }
 }
@@ -352,6 +383,7 @@ TEST_F(Challenges, NumbersPopInOrderHoweverQuicklyAndOneSlipFails) {
     touchAtOnce({order[0]});
     touchAtOnce(order);
     EXPECT_TRUE(won());
+    expectResultOverAll();
     wait(16);
     EXPECT_FALSE(failed());
 
@@ -374,9 +406,40 @@ TEST_F(Challenges, TenNamedColoursWinWithOneAnswerToAWord) {
     }
     EXPECT_THAT(labels(), Contains(concat('(', answers, "/10)")));
     waitForClock("0.0");
+    const int lastWord = colorOfWord();
     tick();
     EXPECT_EQ(won(), answers == 10);
     EXPECT_EQ(failed(), answers == 9);
+    // The final score and the last word stay where they were, under the result.
+    EXPECT_THAT(labels(), Contains(concat('(', answers, "/10)")));
+    EXPECT_EQ(colorOfWord(), lastWord);
+    expectResultOverAll();
+  }
+}
+
+TEST_F(Challenges, WhereBalloonsOverlapEachOfThemAnswers) {
+  start(14);
+  const int word = colorOfWord();
+  const int other = word % 6 + 1;
+  moveTo(balloons(other).at(0), balloons(word).at(0).box.centre());
+  tap(balloons(word).at(0).box.centre());
+  EXPECT_THAT(takeEffects(), testing::UnorderedElementsAre("ef_btn.mp3", "game582_bad.mp3"));
+  EXPECT_THAT(labels(), Contains("(1/10)"));
+
+  start(15);
+  const std::vector<ShownNode> pair = pictures("game582_ballon");
+  moveTo(pair[1], pair[0].box.centre());
+  int score = 0;
+  for (int i = 0; i < 8; ++i) {
+    int a = 0, b = 0, shown = 0;
+    ASSERT_EQ(std::sscanf(labels().back().c_str(), "%d+%d=%d", &a, &b, &shown), 3);
+    const bool isTrue = a + b == shown;
+    tap(pair[0].box.centre());
+    // Both judge the sum under which the finger came down: one of them is right.
+    EXPECT_THAT(takeEffects(), isTrue ? ElementsAre("ef_gamebtn.mp3", "game582_bad.mp3")
+                                      : ElementsAre("game582_bad.mp3", "ef_gamebtn.mp3"));
+    score = isTrue ? score : std::max(0, score - 1) + 1;
+    EXPECT_THAT(labels(), Contains(concat('(', score, "/10)")));
   }
 }
 
@@ -393,9 +456,10 @@ TEST_F(Challenges, OnlyThePointsThatStandAtTheEndOfTheSumsCount) {
       tick();
       EXPECT_EQ(won(), lateSlips == 0) << scene();
       EXPECT_EQ(failed(), lateSlips == 1) << scene();
-      // The sum under the result picture gives way to it; the clock stays.
-      EXPECT_THAT(labels(),
-                  AllOf(Contains(testing::EndsWith("0.0")), Not(Contains(testing::HasSubstr("=")))));
+      // The clock, the last sum and the final score stay where they were, under the result.
+      EXPECT_THAT(labels(), AllOf(Contains(testing::EndsWith("0.0")), Contains(testing::HasSubstr("=")),
+                                  Contains(concat('(', 10 - lateSlips, "/10)"))));
+      expectResultOverAll();
     }
   }
 }

@@ -80,6 +80,22 @@ TEST_F(NumberGames, CountingAllowsMistakesAndGoesOnWithoutRepeatingTheRule) {
   }
 }
 
+TEST_F(NumberGames, OverlappingAnswersAreTestedFromTheRight) {
+  for (int problem = 0; problem < 10; ++problem) {
+    open(GameSence580_2::createScene(2, false));
+    const std::vector<ShownNode> cards = pictures("game580_obj");
+    const auto right = std::ranges::find(cards, std::optional(rightCard()), &ShownNode::picture);
+    ASSERT_NE(right, cards.end());
+    // The card to the right of the other one takes the tap.
+    const bool rightCardOnTheRight = right != cards.begin();
+    const ShownNode& underneath = rightCardOnTheRight ? *right : cards[0];
+    moveTo(rightCardOnTheRight ? cards[0] : cards[1], underneath.box.centre());
+    tap(underneath.box.centre());
+    EXPECT_THAT(takeEffects(), ElementsAre(rightCardOnTheRight ? "game580_zhenbangdaduile.mp3"
+                                                               : "game580_dongdongnaojingo.mp3"));
+  }
+}
+
 TEST_F(NumberGames, LeavingCancelsTheNextProblemAndTheNextRound) {
   open(GameSence580_2::createScene(2, true));
   tapPicture(rightCard());

@@ -25,6 +25,11 @@ class QuickplayTest : public GameTest {
     for (const Vec2 point : points) playing_->offerTouch({.point = point});
   }
 
+  /// Moves a shown sprite of the scene, so that its box overlaps another's.
+  static void moveTo(const ShownNode& shown, Vec2 place) {
+    const_cast<Node*>(shown.node)->setPosition(place);
+  }
+
   void tapTimes(Vec2 point, int times) {
     for (int i = 0; i < times; ++i) tap(point);
   }

@@ -126,8 +126,8 @@ function gatePlate(gate, colour, sign) {
 function startPicture(gate) {
   const rule = column(
     [
-      lettering(`一共 ${QUESTIONS_PER_GATE} 道题`, { size: 34 }),
-      lettering(`答对 ${2 * gate + 12} 道就过关`, { size: 38, colour: '#d9401f' }),
+      lettering(`一共${QUESTIONS_PER_GATE}道题`, { size: 34 }),
+      lettering(`答对${2 * gate + 12}道就过关`, { size: 38, colour: '#d9401f' }),
     ],
     { gap: 20 },
   );
@@ -135,7 +135,7 @@ function startPicture(gate) {
     560,
     330,
     panel(560, 284, cycle(BRIGHT, gate - 1)).from(0, 46),
-    banner(`第 ${gate} 关`, 'red', { width: 360, height: 96 }).at(280, 50),
+    banner(`第${gate}关`, 'red', { width: 360, height: 96 }).at(280, 50),
     icon(GATE_TOYS[gate - 1], 120).at(106, 196),
     rule.at(350, 196),
   );

@@ -4,7 +4,7 @@ import { COLOUR_NAMES, kindOf, measureOf, nameOf } from './things.js';
 
 const COLUMNS = 3;
 const PLACES = ['top-left', 'top', 'top-right', 'bottom-left', 'bottom', 'bottom-right'];
-const PLACE_NAMES = ['左上角', '上面的中间', '右上角', '左下角', '下面的中间', '右下角'];
+const PLACE_NAMES = ['左上角', '上边中间', '右上角', '左下角', '下边中间', '右下角'];
 
 /** "3 red balloon" as { count, colour, thing }. */
 function parseGroup(text) {
@@ -58,7 +58,7 @@ const aboutThings = (text, right, wrong) => ({ text, right: nameOf(right), wrong
 
 function aboutNumber(text, count, thing) {
   const lowest = Math.max(1, count - 2);
-  const amount = (number) => `${number} ${measureOf(thing)}`;
+  const amount = (number) => `${number}${measureOf(thing)}`;
   const near = range(lowest, lowest + 4).filter((number) => number !== count);
   return { text: `${text}几${measureOf(thing)}？`, right: amount(count), wrong: near.map(amount) };
 }

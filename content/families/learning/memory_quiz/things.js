@@ -42,7 +42,11 @@ const PURE = { red: '#ee2222', yellow: '#ffdd11' };
 // A whale's name has "fish" in it too, and any cap is just a hat to a small child.
 const PLAINER_NAMES = { fish: '小鱼', cap: '帽子' };
 
-export const nameOf = (thing) => PLAINER_NAMES[thing] ?? word(thing).chinese;
+// The scenes name a thing in one word, where the word table's id has several.
+const WORD_IDS = { clock: 'alarm-clock' };
+const wordOf = (thing) => word(WORD_IDS[thing] ?? thing);
+
+export const nameOf = (thing) => PLAINER_NAMES[thing] ?? wordOf(thing).chinese;
 
 export function kindOf(thing) {
   const kind = KINDS.find((things) => things.includes(thing));
@@ -71,7 +75,7 @@ function repainted(paint, colour) {
 }
 
 export function drawThing({ thing, colour }) {
-  if (!colour) return word(thing).picture();
+  if (!colour) return wordOf(thing).picture();
   const paint = PURE[colour] ?? colour;
   if (thing === 'balloon') return balloon(paint, null, { string: 0.3 });
   if (!PAINTS[thing]) throw new Error(`"${thing}" does not come in colours`);

@@ -81,8 +81,8 @@ function addField(assets) {
     'game407_hole_in.png',
     hole().with(icon('mouse-face', 78).at(50, 48), icon('cheese-wedge', 40).at(66, 82)),
   );
-  assets.picture('game407_mouse_below_num_bg.png', counterPanel('还会来', 'navy'));
-  assets.picture('game407_fail_condition_bg.png', counterPanel('失败', 'red'));
+  assets.picture('game407_mouse_below_num_bg.png', counterPanel('还有', 'navy'));
+  assets.picture('game407_fail_condition_bg.png', counterPanel('进洞', 'red'));
   assets.picture('game407_move_left.png', labelled(symbol('prev', 44), 62, 104, 'blue'));
   assets.picture('game407_move_right.png', labelled(symbol('next', 44), 62, 104, 'blue'));
   assets.sound('bgmusic_game407.mp3', music('tiptoe', { lead: 'bassoon', style: 'bounce', transpose: -12 }));

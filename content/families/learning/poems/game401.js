@@ -16,7 +16,6 @@ import {
   range,
   rays,
   rect,
-  scene,
   scenery,
   seededRandom,
   star,
@@ -28,7 +27,6 @@ import { effect, mandarin, music, pause, sequence, withCaesura } from '../../../
 import { POEMS } from './poems.js';
 
 const GOLD = '#f2cd7c';
-const ROUNDEL = 98;
 const RECITING_PACE = 0.75;
 
 export default function (assets) {
@@ -61,7 +59,6 @@ function addPoem(assets, poem, id) {
     throw new Error(`"${poem.title}" is not four lines of one length`);
   }
   assets.text(`game401_c_${id}_num`, lengths[0]);
-  assets.picture(`game401_gate_picture_${id}.png`, roundel(poem.picture, poem.title));
 }
 
 /** Rounded peaks, as in an ink painting, along the bottom of a box. */
@@ -124,7 +121,7 @@ function lacquer(width, height, fill) {
   );
 }
 
-/** A hanging scroll. The list shows it at 0.5 x 0.55 and puts a poem's roundel, number, title and author on it. */
+/** A hanging scroll. The list shows it at 0.5 x 0.55 and puts a poem's number, title and author on it. */
 function listScroll(silk, hills) {
   const rod = rect(240, 16, ['#c98d52', '#7a4a22'], { radius: 8, stroke: GOLD, strokeWidth: 2 });
   const painting = rect(232, 330, silk).with(
@@ -135,17 +132,6 @@ function listScroll(silk, hills) {
     rect(232, 330, null, { stroke: GOLD, strokeWidth: 3 }),
   );
   return canvas(240, 352, painting.rounded(0), rod.at(120, 8), rod.at(120, 344)).stretch(480, 640);
-}
-
-/** A round window on what a poem is about, for the child who cannot read its title. */
-function roundel(picture, seed) {
-  const [setting, figure, time] = picture.split(' ');
-  const view = scene({ setting, figure, time, seed, figureSize: 0.6, width: 240, height: 240 });
-  const rim = circle(ROUNDEL, null, { stroke: GOLD, strokeWidth: 3 });
-  return view
-    .fit(ROUNDEL)
-    .rounded(ROUNDEL / 2)
-    .with(rim);
 }
 
 function quizBackground() {

@@ -1,12 +1,10 @@
 // The forty poems, easiest first: twenty of five characters a line, then twenty of seven. Text and readings
-// follow today's school editions. Each row is its characters, then one syllable for each. A `picture` is a
-// scenery, the icon that stands in it and, if it matters, the time of day.
+// follow today's school editions. Each row is its characters, then one syllable for each.
 
 export const POEMS = [
   {
     title: '静夜思 jìng yè sī',
     author: '李白 lǐ bái',
-    picture: 'night house',
     lines: [
       '床前明月光 chuáng qián míng yuè guāng',
       '疑是地上霜 yí shì dì shàng shuāng',
@@ -17,7 +15,6 @@ export const POEMS = [
   {
     title: '春晓 chūn xiǎo',
     author: '孟浩然 mèng hào rán',
-    picture: 'garden bird',
     lines: [
       '春眠不觉晓 chūn mián bù jué xiǎo',
       '处处闻啼鸟 chù chù wén tí niǎo',
@@ -28,7 +25,6 @@ export const POEMS = [
   {
     title: '悯农 mǐn nóng',
     author: '李绅 lǐ shēn',
-    picture: 'farm sheaf-of-rice',
     lines: [
       '锄禾日当午 chú hé rì dāng wǔ',
       '汗滴禾下土 hàn dī hé xià tǔ',
@@ -39,7 +35,6 @@ export const POEMS = [
   {
     title: '登鹳雀楼 dēng guàn què lóu',
     author: '王之涣 wáng zhī huàn',
-    picture: 'sunset mountain',
     lines: [
       '白日依山尽 bái rì yī shān jìn',
       '黄河入海流 huáng hé rù hǎi liú',
@@ -50,7 +45,6 @@ export const POEMS = [
   {
     title: '风 fēng',
     author: '李峤 lǐ qiáo',
-    picture: 'autumn leaf-fluttering-in-wind',
     lines: [
       '解落三秋叶 jiě luò sān qiū yè',
       '能开二月花 néng kāi èr yuè huā',
@@ -61,7 +55,6 @@ export const POEMS = [
   {
     title: '池上 chí shàng',
     author: '白居易 bái jū yì',
-    picture: 'pond canoe',
     lines: [
       '小娃撑小艇 xiǎo wá chēng xiǎo tǐng',
       '偷采白莲回 tōu cǎi bái lián huí',
@@ -72,7 +65,6 @@ export const POEMS = [
   {
     title: '寻隐者不遇 xún yǐn zhě bú yù',
     author: '贾岛 jiǎ dǎo',
-    picture: 'mountains evergreen-tree',
     lines: [
       '松下问童子 sōng xià wèn tóng zǐ',
       '言师采药去 yán shī cǎi yào qù',
@@ -83,7 +75,6 @@ export const POEMS = [
   {
     title: '夜宿山寺 yè sù shān sì',
     author: '李白 lǐ bái',
-    picture: 'night hut',
     lines: [
       '危楼高百尺 wēi lóu gāo bǎi chǐ',
       '手可摘星辰 shǒu kě zhāi xīng chén',
@@ -94,7 +85,6 @@ export const POEMS = [
   {
     title: '梅花 méi huā',
     author: '王安石 wáng ān shí',
-    picture: 'snow cherry-blossom',
     lines: [
       '墙角数枝梅 qiáng jiǎo shù zhī méi',
       '凌寒独自开 líng hán dú zì kāi',
@@ -105,7 +95,6 @@ export const POEMS = [
   {
     title: '江雪 jiāng xuě',
     author: '柳宗元 liǔ zōng yuán',
-    picture: 'snow canoe',
     lines: [
       '千山鸟飞绝 qiān shān niǎo fēi jué',
       '万径人踪灭 wàn jìng rén zōng miè',
@@ -116,7 +105,6 @@ export const POEMS = [
   {
     title: '所见 suǒ jiàn',
     author: '袁枚 yuán méi',
-    picture: 'meadow ox',
     lines: [
       '牧童骑黄牛 mù tóng qí huáng niú',
       '歌声振林樾 gē shēng zhèn lín yuè',
@@ -127,7 +115,6 @@ export const POEMS = [
   {
     title: '相思 xiāng sī',
     author: '王维 wáng wéi',
-    picture: 'garden beans',
     lines: [
       '红豆生南国 hóng dòu shēng nán guó',
       '春来发几枝 chūn lái fā jǐ zhī',
@@ -138,18 +125,16 @@ export const POEMS = [
   {
     title: '鹿柴 lù zhài',
     author: '王维 wáng wéi',
-    picture: 'forest deer',
     lines: [
       '空山不见人 kōng shān bú jiàn rén',
       '但闻人语响 dàn wén rén yǔ xiǎng',
-      '返景入深林 fǎn jǐng rù shēn lín',
+      '返景入深林 fǎn yǐng rù shēn lín',
       '复照青苔上 fù zhào qīng tái shàng',
     ],
   },
   {
     title: '独坐敬亭山 dú zuò jìng tíng shān',
     author: '李白 lǐ bái',
-    picture: 'mountains bird',
     lines: [
       '众鸟高飞尽 zhòng niǎo gāo fēi jìn',
       '孤云独去闲 gū yún dú qù xián',
@@ -160,7 +145,6 @@ export const POEMS = [
   {
     title: '江上渔者 jiāng shàng yú zhě',
     author: '范仲淹 fàn zhòng yān',
-    picture: 'pond fish',
     lines: [
       '江上往来人 jiāng shàng wǎng lái rén',
       '但爱鲈鱼美 dàn ài lú yú měi',
@@ -171,7 +155,6 @@ export const POEMS = [
   {
     title: '舟夜书所见 zhōu yè shū suǒ jiàn',
     author: '查慎行 zhā shèn xíng',
-    picture: 'night red-paper-lantern',
     lines: [
       '月黑见渔灯 yuè hēi jiàn yú dēng',
       '孤光一点萤 gū guāng yì diǎn yíng',
@@ -182,7 +165,6 @@ export const POEMS = [
   {
     title: '鸟鸣涧 niǎo míng jiàn',
     author: '王维 wáng wéi',
-    picture: 'night bird',
     lines: [
       '人闲桂花落 rén xián guì huā luò',
       '夜静春山空 yè jìng chūn shān kōng',
@@ -193,7 +175,6 @@ export const POEMS = [
   {
     title: '宿建德江 sù jiàn dé jiāng',
     author: '孟浩然 mèng hào rán',
-    picture: 'pond canoe night',
     lines: [
       '移舟泊烟渚 yí zhōu bó yān zhǔ',
       '日暮客愁新 rì mù kè chóu xīn',
@@ -204,7 +185,6 @@ export const POEMS = [
   {
     title: '塞下曲 sài xià qǔ',
     author: '卢纶 lú lún',
-    picture: 'snow bow-and-arrow',
     lines: [
       '月黑雁飞高 yuè hēi yàn fēi gāo',
       '单于夜遁逃 chán yú yè dùn táo',
@@ -215,7 +195,6 @@ export const POEMS = [
   {
     title: '夏日绝句 xià rì jué jù',
     author: '李清照 lǐ qīng zhào',
-    picture: 'sunset horse',
     lines: [
       '生当作人杰 shēng dāng zuò rén jié',
       '死亦为鬼雄 sǐ yì wéi guǐ xióng',
@@ -226,7 +205,6 @@ export const POEMS = [
   {
     title: '咏柳 yǒng liǔ',
     author: '贺知章 hè zhī zhāng',
-    picture: 'pond deciduous-tree',
     lines: [
       '碧玉妆成一树高 bì yù zhuāng chéng yí shù gāo',
       '万条垂下绿丝绦 wàn tiáo chuí xià lǜ sī tāo',
@@ -237,7 +215,6 @@ export const POEMS = [
   {
     title: '村居 cūn jū',
     author: '高鼎 gāo dǐng',
-    picture: 'meadow kite',
     lines: [
       '草长莺飞二月天 cǎo zhǎng yīng fēi èr yuè tiān',
       '拂堤杨柳醉春烟 fú dī yáng liǔ zuì chūn yān',
@@ -248,7 +225,6 @@ export const POEMS = [
   {
     title: '小池 xiǎo chí',
     author: '杨万里 yáng wàn lǐ',
-    picture: 'pond lotus',
     lines: [
       '泉眼无声惜细流 quán yǎn wú shēng xī xì liú',
       '树阴照水爱晴柔 shù yīn zhào shuǐ ài qíng róu',
@@ -259,7 +235,6 @@ export const POEMS = [
   {
     title: '赠汪伦 zèng wāng lún',
     author: '李白 lǐ bái',
-    picture: 'pond canoe sunset',
     lines: [
       '李白乘舟将欲行 lǐ bái chéng zhōu jiāng yù xíng',
       '忽闻岸上踏歌声 hū wén àn shàng tà gē shēng',
@@ -270,7 +245,6 @@ export const POEMS = [
   {
     title: '望庐山瀑布 wàng lú shān pù bù',
     author: '李白 lǐ bái',
-    picture: 'mountains water-wave',
     lines: [
       '日照香炉生紫烟 rì zhào xiāng lú shēng zǐ yān',
       '遥看瀑布挂前川 yáo kàn pù bù guà qián chuān',
@@ -281,7 +255,6 @@ export const POEMS = [
   {
     title: '绝句 jué jù',
     author: '杜甫 dù fǔ',
-    picture: 'pond dove',
     lines: [
       '两个黄鹂鸣翠柳 liǎng gè huáng lí míng cuì liǔ',
       '一行白鹭上青天 yì háng bái lù shàng qīng tiān',
@@ -292,7 +265,6 @@ export const POEMS = [
   {
     title: '早发白帝城 zǎo fā bái dì chéng',
     author: '李白 lǐ bái',
-    picture: 'pond sailboat morning',
     lines: [
       '朝辞白帝彩云间 zhāo cí bái dì cǎi yún jiān',
       '千里江陵一日还 qiān lǐ jiāng líng yí rì huán',
@@ -303,7 +275,6 @@ export const POEMS = [
   {
     title: '山行 shān xíng',
     author: '杜牧 dù mù',
-    picture: 'autumn maple-leaf',
     lines: [
       '远上寒山石径斜 yuǎn shàng hán shān shí jìng xié',
       '白云生处有人家 bái yún shēng chù yǒu rén jiā',
@@ -314,7 +285,6 @@ export const POEMS = [
   {
     title: '清明 qīng míng',
     author: '杜牧 dù mù',
-    picture: 'meadow water-buffalo',
     lines: [
       '清明时节雨纷纷 qīng míng shí jié yǔ fēn fēn',
       '路上行人欲断魂 lù shàng xíng rén yù duàn hún',
@@ -325,7 +295,6 @@ export const POEMS = [
   {
     title: '元日 yuán rì',
     author: '王安石 wáng ān shí',
-    picture: 'snow firecracker',
     lines: [
       '爆竹声中一岁除 bào zhú shēng zhōng yí suì chú',
       '春风送暖入屠苏 chūn fēng sòng nuǎn rù tú sū',
@@ -336,7 +305,6 @@ export const POEMS = [
   {
     title: '回乡偶书 huí xiāng ǒu shū',
     author: '贺知章 hè zhī zhāng',
-    picture: 'farm house-with-garden',
     lines: [
       '少小离家老大回 shào xiǎo lí jiā lǎo dà huí',
       '乡音无改鬓毛衰 xiāng yīn wú gǎi bìn máo shuāi',
@@ -347,7 +315,6 @@ export const POEMS = [
   {
     title: '小儿垂钓 xiǎo ér chuí diào',
     author: '胡令能 hú lìng néng',
-    picture: 'pond fishing-pole',
     lines: [
       '蓬头稚子学垂纶 péng tóu zhì zǐ xué chuí lún',
       '侧坐莓苔草映身 cè zuò méi tái cǎo yìng shēn',
@@ -358,7 +325,6 @@ export const POEMS = [
   {
     title: '望天门山 wàng tiān mén shān',
     author: '李白 lǐ bái',
-    picture: 'sunset sailboat',
     lines: [
       '天门中断楚江开 tiān mén zhōng duàn chǔ jiāng kāi',
       '碧水东流至此回 bì shuǐ dōng liú zhì cǐ huí',
@@ -369,7 +335,6 @@ export const POEMS = [
   {
     title: '题西林壁 tí xī lín bì',
     author: '苏轼 sū shì',
-    picture: 'mountains snow-capped-mountain',
     lines: [
       '横看成岭侧成峰 héng kàn chéng lǐng cè chéng fēng',
       '远近高低各不同 yuǎn jìn gāo dī gè bù tóng',
@@ -380,7 +345,6 @@ export const POEMS = [
   {
     title: '枫桥夜泊 fēng qiáo yè bó',
     author: '张继 zhāng jì',
-    picture: 'night bell',
     lines: [
       '月落乌啼霜满天 yuè luò wū tí shuāng mǎn tiān',
       '江枫渔火对愁眠 jiāng fēng yú huǒ duì chóu mián',
@@ -391,7 +355,6 @@ export const POEMS = [
   {
     title: '望洞庭 wàng dòng tíng',
     author: '刘禹锡 liú yǔ xī',
-    picture: 'pond spiral-shell night',
     lines: [
       '湖光秋月两相和 hú guāng qiū yuè liǎng xiāng hé',
       '潭面无风镜未磨 tán miàn wú fēng jìng wèi mó',
@@ -402,7 +365,6 @@ export const POEMS = [
   {
     title: '惠崇春江晚景 huì chóng chūn jiāng wǎn jǐng',
     author: '苏轼 sū shì',
-    picture: 'pond duck',
     lines: [
       '竹外桃花三两枝 zhú wài táo huā sān liǎng zhī',
       '春江水暖鸭先知 chūn jiāng shuǐ nuǎn yā xiān zhī',
@@ -413,7 +375,6 @@ export const POEMS = [
   {
     title: '饮湖上初晴后雨 yǐn hú shàng chū qíng hòu yǔ',
     author: '苏轼 sū shì',
-    picture: 'pond umbrella-with-rain-drops',
     lines: [
       '水光潋滟晴方好 shuǐ guāng liàn yàn qíng fāng hǎo',
       '山色空蒙雨亦奇 shān sè kōng méng yǔ yì qí',
@@ -424,7 +385,6 @@ export const POEMS = [
   {
     title: '九月九日忆山东兄弟 jiǔ yuè jiǔ rì yì shān dōng xiōng dì',
     author: '王维 wáng wéi',
-    picture: 'mountains herb',
     lines: [
       '独在异乡为异客 dú zài yì xiāng wéi yì kè',
       '每逢佳节倍思亲 měi féng jiā jié bèi sī qīn',
@@ -435,7 +395,6 @@ export const POEMS = [
   {
     title: '黄鹤楼送孟浩然之广陵 huáng hè lóu sòng mèng hào rán zhī guǎng líng',
     author: '李白 lǐ bái',
-    picture: 'pond sailboat',
     lines: [
       '故人西辞黄鹤楼 gù rén xī cí huáng hè lóu',
       '烟花三月下扬州 yān huā sān yuè xià yáng zhōu',

@@ -35,6 +35,13 @@ const SQUARE = 200;
 const MARGIN = 10;
 const CANVAS_SIZE = 340;
 const HEAD_SIZE = [146, 134];
+// The game shows a body at 0.8 of its picture's size and a head at its own, so a head drawn this much larger
+// than the animal's square is as large as the gap that it fills, where the option slots have room for it.
+const SHOWN_BODY = 0.8;
+// The head and the gap that it fills are one jigsaw piece: one fill, one white rim, one orange edge.
+const PIECE_FILL = ['#fff6cf', '#ffe08a'];
+const PIECE_EDGE = 'orange';
+const PIECE_RIM = 5;
 
 /** The outline of a jigsaw piece over a box, with a knob on the right and one below. */
 function pieceOutline([left, top, right, bottom]) {
@@ -58,28 +65,24 @@ function cutUp(id, headBox) {
   const side = SQUARE + 2 * MARGIN;
   const whole = canvas(side, side, entry.picture(SQUARE).outline(2.5));
 
-  const question = lettering('?', { size: (bottom - top) * 0.62, outline: 'orange' });
+  const question = lettering('?', { size: (bottom - top) * 0.62, outline: PIECE_EDGE });
   const body = whole.with(
-    path(outline, ['#fff6cf', '#ffe08a'], { stroke: 'white', strokeWidth: 5 }),
-    line(outline, 'orange', 2, { dash: [5, 5] }),
+    path(outline, PIECE_FILL, { stroke: 'white', strokeWidth: PIECE_RIM }),
+    line(outline, PIECE_EDGE, 2, { dash: [5, 5] }),
     question.at((left + right) / 2, (top + bottom) / 2),
   );
   const head = canvas(
     side,
     side,
-    path(outline, ['#b9e6ff', '#7cc6f5']),
+    path(outline, PIECE_FILL, { stroke: 'white', strokeWidth: PIECE_RIM }),
     whole.clip(path(outline, 'white')),
-    line(outline, '#2e8bd0', (bottom - top) / 36),
-  );
+    line(outline, PIECE_EDGE, 2),
+  ).trim();
   return {
     word: entry,
     full: whole.fit(CANVAS_SIZE),
     body: body.fit(CANVAS_SIZE),
-    head: head
-      .trim()
-      .fit(...HEAD_SIZE)
-      .outline(2)
-      .within(...HEAD_SIZE),
+    head: head.scale((CANVAS_SIZE / side) * SHOWN_BODY).within(...HEAD_SIZE),
   };
 }
 

@@ -13,7 +13,7 @@ export const LEVELS = [
   'tree cactus tulip maple-leaf',
   'house castle tent ferris-wheel',
   'butterfly bee ant snail',
-  'cup teapot bowl bottle',
+  'cup teapot bowl baby-bottle',
   'guitar trumpet saxophone flute',
   'hammer wrench shovel screwdriver',
   'rooster duck swan parrot',

@@ -6,8 +6,9 @@ export const FAMILIES = [
   {
     number: 411,
     title: '动物叫声',
+    playTitle: '谁在叫？',
+    hint: '把小动物拖到它的影子上，听它叫一叫',
     colour: 'orange',
-    settings: ['farm', 'autumn'],
     tune: ['farmyard', { lead: 'harmonica' }],
     hasCalls: true,
     groups: [
@@ -16,19 +17,20 @@ export const FAMILIES = [
         rooster duck dove turkey bird owl penguin eagle
         lion tiger elephant zebra monkey gorilla bear fox
         deer camel squirrel mouse bat frog crocodile dinosaur
-        whale dolphin squid beaver scorpion bee cricket mosquito`),
+        whale dolphin squid goose scorpion bee cricket mosquito`),
     ],
   },
   {
     number: 515,
     title: '动物找影子',
+    playTitle: '动物的影子',
+    hint: '把小动物拖到它的影子上',
     colour: 'teal',
-    settings: ['meadow', 'savanna'],
     tune: ['littleLamb', { lead: 'ocarina' }],
     groups: [
       words(`
         rabbit giraffe panda turtle kangaroo hedgehog rhino alpaca
-        raccoon lizard skunk dragon sloth flamingo swan parrot
+        raccoon lizard skunk dragon leopard flamingo swan parrot
         fish shark octopus crab lobster shrimp jellyfish starfish
         butterfly snail ant ladybug dragonfly caterpillar spider worm`),
     ],
@@ -36,42 +38,45 @@ export const FAMILIES = [
   {
     number: 551,
     title: '美味的食物',
+    playTitle: '盘子里的影子',
+    hint: '把食物拖到盘子里它的影子上',
     colour: 'pink',
-    settings: ['candy', 'kitchen'],
     tune: ['picnic', { lead: 'marimba' }],
     groups: [
       words(`
         apple banana pear grapes watermelon cherry pineapple
-        carrot corn chili broccoli mushroom ginger beans
-        noodles dumpling coffee chocolate juice drumstick pizza
+        carrot corn chili broccoli mushroom eggplant garlic
+        noodles popcorn coffee radish juice drumstick pizza
         cake candy lollipop ice-cream doughnut fries cheese`),
     ],
   },
   {
     number: 552,
     title: '衣服和玩具',
+    playTitle: '收拾小柜子',
+    hint: '把它放进柜子里，放到它的影子上',
     colour: 'purple',
-    settings: ['room', 'mountains'],
     tune: ['twinkle', { lead: 'musicBox' }],
     groups: [
       words('t-shirt dress pants socks shoe boot cap scarf gloves glasses'),
-      words('teddy-bear robot blocks balloon kite puzzle top pinwheel water-gun slide'),
+      words('teddy-bear robot blocks balloon kite puzzle spinning-top pinwheel water-gun slide'),
     ],
   },
   {
     number: 570,
     title: '听听是什么',
+    playTitle: '听一听，找一找',
+    hint: '把它拖到影子上，听听它的声音',
     colour: 'blue',
-    settings: ['town', 'beach'],
     tune: ['toyTrain', { lead: 'accordion' }],
     hasCalls: true,
     groups: [
       words(`
         car fire-truck race-car tractor bicycle motorcycle scooter train
         airplane helicopter rocket ship sailboat submarine canoe cable-car
-        piano guitar harp accordion flute trumpet saxophone xylophone
+        piano guitar harp accordion trombone trumpet saxophone xylophone
         drum hand-drum maracas gong bell microphone headphones firecracker
-        clock telephone fountain toilet scissors hammer saw teapot
+        alarm-clock telephone fountain toilet scissors hammer saw teapot
         rain lightning tornado wave shower broom bathtub umbrella`),
     ],
   },
@@ -82,7 +87,6 @@ export const REMARKS = {
   squid: '鱿鱼遇到危险，会喷出墨汁。',
   crocodile: '鳄鱼嘴巴大，牙齿尖又尖。',
   scorpion: '蝎子尾巴有毒刺，千万别去摸。',
-  beaver: '河狸啃树枝，在河里修水坝。',
   dinosaur: '恐龙生活在很久很久以前。',
   eagle: '老鹰张开翅膀，飞得很高。',
   dove: '鸽子咕咕咕，会帮人送信。',

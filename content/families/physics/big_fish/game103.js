@@ -112,8 +112,8 @@ function message({ target, shoals }) {
   const steer = column([holdToSteer(portrait(HERO)), lettering('按住屏幕游', { size: 28 })], { gap: 0 });
   return panel(660, 180, 'blue').with(
     steer.at(112, 92),
-    lettering(`得到 ${target} 分就过关`, { size: 48, colour: '#d9480f', weight: 0.03 }).at(430, 54),
-    row(rule.flat().filter(Boolean), { gap: 12 }).within(420, 70).at(430, 140),
+    lettering(`得到${target}分就过关`, { size: 48, colour: '#d9480f', weight: 0.03 }).at(430, 54),
+    row(rule.flat().filter(Boolean), { gap: 12 }).within(420, 70).at(430, 128),
   );
 }
 

@@ -46,7 +46,7 @@ export function pieceCountButton(side, colour, { width, height }) {
     side,
     { gap: 2.5 },
   ).fit(height * 0.56);
-  const count = lettering(`${side * side} 块`, { size: height * 0.56, outline: colour });
+  const count = lettering(`${side * side}块`, { size: height * 0.56, outline: colour });
   const face = row([cut, canvas(height * 1.6, count.height, count)], { gap: height * 0.2 });
   return labelled(face, width, height, colour, { radius: height / 2 });
 }

@@ -13,7 +13,7 @@ const woods = {
   ground: 'mushroom chestnut snail ladybug brown-mushroom',
 };
 const open = 'airship:red dove kite airship:teal small-airplane airship:purple parachute airship:yellow';
-const playroom = { air: PARTY, ground: 'blocks yarn top soccer-ball crayon' };
+const playroom = { air: PARTY, ground: 'blocks yarn spinning-top soccer-ball crayon' };
 
 export const SETTINGS = {
   meadow: summer,

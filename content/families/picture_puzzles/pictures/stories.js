@@ -84,7 +84,7 @@ export const FRAMED_JIGSAWS = [
   ['desert night', 'genie', 'treasure-chest amphora gem-stone', 'star:teal comet'],
 
   // Time to play
-  ['room', 'teddy-bear', 'blocks top drum', 'balloon:red star:yellow'],
+  ['room', 'teddy-bear', 'blocks spinning-top drum', 'balloon:red star:yellow'],
   ['park', 'carousel-horse', 'teddy-bear popcorn tulip', 'balloon:yellow balloon:pink'],
   ['stage', 'saxophone', 'violin trumpet rose', 'note:yellow note:pink'],
   ['room', 'cat', 'yarn mouse glass-of-milk', 'heart:pink butterfly'],
@@ -156,7 +156,7 @@ export const CARD_JIGSAWS = [
   ['garden morning', 'motor-scooter', 'poodle potted-plant tulip', 'balloon:pink bee'],
 
   // Toys and treats
-  ['room', 'doll', 'teddy-bear top blocks', 'heart:pink balloon:purple'],
+  ['room', 'doll', 'teddy-bear spinning-top blocks', 'heart:pink balloon:purple'],
   ['stage', 'drum', 'guitar maracas trumpet', 'note:yellow note:teal'],
   ['meadow sunset', 'swing', 'rabbit pinwheel tulip', 'kite bird'],
   ['classroom', 'backpack', 'globe-showing-asia-australia books pencil', 'star:yellow balloon:red'],

@@ -1,17 +1,9 @@
 // The 48 character cards, in the mountains.
 import { createRequire } from 'node:module';
-import { canvas, circle, lettering, path, rect, scenery, titleBanner } from '../../../kit/draw.js';
+import { canvas, circle, path, rect, scenery, titleBanner } from '../../../kit/draw.js';
 import { mandarin, pause, sequence, syllable } from '../../../kit/sound/index.js';
 import { characterSquare } from '../copybook.js';
-import {
-  addListItem,
-  addPadButtons,
-  addWayButtons,
-  bandedItem,
-  emptyHintBoard,
-  paperBoard,
-  squarePad,
-} from '../screens.js';
+import { addListItem, addPadButtons, addWayButtons, bandedItem, paperBoard, squarePad } from '../screens.js';
 import { meaningOf } from './meanings.js';
 import { CHARACTERS } from './characters.js';
 
@@ -64,7 +56,6 @@ function addScreens(assets) {
   assets.picture('game301_recordbg.png', mountains(302, 'morning').with(titleBanner('我写的汉字', 'red')));
   assets.picture('game301_writebg.png', mountains(303, 'morning').with(titleBanner('写汉字', 'red')));
   assets.picture('game301_gamebg.png', mountains(304, 'day').with(titleBanner('认汉字', 'red'), openCard()));
-  assets.picture('game301record_empty.png', emptyHintBoard(squarePad('teal'), lettering('人'), 'teal'));
   addListItem(assets, 'game301_gate_listbg', 'teal', bandedItem);
   addWayButtons(assets, 'game301_game', { shownAt: 0.5 });
 

@@ -22,7 +22,7 @@ import {
 import { mandarin } from '../../../kit/sound/index.js';
 import { word } from '../../../words/index.js';
 import { characterSquare, handwriting, strokeModel } from '../copybook.js';
-import { addListItem, addPadButtons, addWayButtons, emptyHint, paperBoard, squarePad } from '../screens.js';
+import { addListItem, addPadButtons, addWayButtons, paperBoard, squarePad } from '../screens.js';
 
 const MODEL_SIZE = 440;
 
@@ -86,10 +86,6 @@ function addRecords(assets) {
   const friends = [grounded(word('teddy-bear').picture(100), 68, 458), grounded(icon('books', 96), 722, 458)];
   assets.picture('game10_record_bg.png', playroom('#d8f0ff').with(notebook, friends));
   assets.picture('game10record_title.png', banner('我写的数字', 'red', { width: 700, height: 140 }));
-  assets.picture(
-    'game10record_empty.png',
-    emptyHint(squarePad('blue'), handwriting(2, 'ink').trim().pad(0, 20)),
-  );
   addListItem(assets, 'game10record_listitem', 'cream', (colour) => {
     const { light, dark } = tone(colour);
     const row = rect(466, 54, light, { radius: 16, stroke: dark, strokeWidth: 2 });

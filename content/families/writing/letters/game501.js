@@ -1,15 +1,5 @@
 // Writing the 26 letters, at the seaside.
-import {
-  BRIGHT,
-  canvas,
-  cycle,
-  hintStrip,
-  lettering,
-  rect,
-  roundButton,
-  scenery,
-  titleBanner,
-} from '../../../kit/draw.js';
+import { BRIGHT, canvas, cycle, hintStrip, lettering, scenery, titleBanner } from '../../../kit/draw.js';
 import { english, pause, sequence } from '../../../kit/sound/index.js';
 import { handwriting, onFourLines, strokeModel } from '../copybook.js';
 import {
@@ -17,7 +7,6 @@ import {
   addPadButtons,
   addWayButtons,
   bandedItem,
-  emptyHintBoard,
   linedPad,
   paperBoard,
   windowed,
@@ -46,12 +35,6 @@ function letterCard(pair, example, colour) {
   );
 }
 
-/** Lies over the chosen item: a frame in the colour of the writing button, and that button's pencil. */
-function chosenMark() {
-  const frame = rect(166, 212, null, { radius: 24, stroke: 'green', strokeWidth: 13 });
-  return canvas(168, 217, frame.from(1, 0), roundButton('pencil', 'green', 44).at(145, 24));
-}
-
 function addScreens(assets) {
   const beach = (seed, time) => scenery('beach', { seed, time });
   const hint = hintStrip('先点一个字母，再去写一写', 132);
@@ -59,7 +42,6 @@ function addScreens(assets) {
   addListItem(assets, 'game501_gametable_listbg', 'blue', (colour) =>
     windowed(168, 217, colour, 12).stretch(560, 620),
   );
-  assets.picture('game501_gametable_mark.png', chosenMark());
   addWayButtons(assets, 'game501_gametable', { shownAt: 0.6 });
 
   assets.picture('game501writebg.png', beach(502, 'morning').with(titleBanner('写字母', 'purple')));
@@ -68,9 +50,5 @@ function addScreens(assets) {
   addPadButtons(assets, 501, { shownAt: 0.4 });
 
   assets.picture('game501recordbg.png', beach(503, 'day').with(titleBanner('我写的字母', 'purple')));
-  assets.picture(
-    'game501record_empty.png',
-    emptyHintBoard(linedPad('purple'), handwriting('A', 'ink'), 'purple'),
-  );
   addListItem(assets, 'game501record_listbg', 'purple', bandedItem);
 }

@@ -26,15 +26,7 @@ import {
 } from '../../../kit/sound/index.js';
 import { word } from '../../../words/index.js';
 import { PAPER, handwriting, onFourLines } from '../copybook.js';
-import {
-  addListItem,
-  addPadButtons,
-  addWayButtons,
-  bandedItem,
-  emptyHintBoard,
-  linedPad,
-  paperBoard,
-} from '../screens.js';
+import { addListItem, addPadButtons, addWayButtons, bandedItem, linedPad, paperBoard } from '../screens.js';
 import { FINALS, INITIALS, WHOLE_SYLLABLES, withTone } from './lessons.js';
 
 const TYPES = [
@@ -42,7 +34,7 @@ const TYPES = [
   { code: 'sm', name: '声母', colour: 'blue', lessons: INITIALS, say: initial, sample: ['b', 'p', 'm'] },
   {
     code: 'zt',
-    name: '整体认读',
+    name: '整体认读音节',
     colour: 'green',
     lessons: WHOLE_SYLLABLES,
     say: syllable,
@@ -142,10 +134,6 @@ function addLists(assets) {
   assets.picture('game404_gametable_fontbg.png', cell);
 
   assets.picture('game404recordbg.png', pond(406, 'morning').with(titleBanner('我写的拼音', 'green')));
-  assets.picture(
-    'game404record_empty.png',
-    emptyHintBoard(linedPad('green'), handwriting('a', 'ink'), 'green'),
-  );
   addListItem(assets, 'game404record_listbg', 'green', bandedItem);
 }
 
@@ -154,7 +142,7 @@ function addStudy(assets) {
   const desk = pond(407).with(
     titleBanner('学拼音', 'green'),
     paperBoard(700, 314, 'green', { border: 7 }).at(404, 250),
-    rect(116, 28, tone('green').dark, { radius: 14 }).at(138, 121),
+    rect(144, 28, tone('green').dark, { radius: 14 }).at(152, 121),
   );
   const rule = speechBubble('整体认读音节\n不用拼，直接读', 270, 130, { colour: 'green', tail: 0.62 });
   assets.picture('game404_gamebg.png', desk);

@@ -82,8 +82,7 @@ GameSence407::GameSence407(int id)
 Label* GameSence407::addCounter(std::string_view panel, std::string_view icon, float percentX, int count) {
   addSprite(panel, percent(percentX, 93), {.scale = 0.6f});
   addSprite(icon, percent(percentX - 2, 91), {.scale = 0.3f});
-  // Large enough for a child to read the count on the small panel.
-  return addLabel(timesText(count), percent(percentX + 1, 91), {.size = 30}, {.scale = 0.5f});
+  return addLabel(timesText(count), percent(percentX + 1, 91), {.size = 24}, {.scale = 0.5f});
 }
 
 void GameSence407::addMouseBelowNum() {

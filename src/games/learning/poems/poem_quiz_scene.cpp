@@ -42,7 +42,6 @@ void addPoemRow(ListView* list, int row) {
                                          .pressedPicture = "game401_gate_listbg_light.png",
                                          .scale = {0.5f, 0.55f}});
   const Size size = item->size();
-  item->addSprite(concat("game401_gate_picture_", row, ".png"), size.percent(51, 80.5f));
   item->addLabel(int2str(row), size.percent(7, 80), {.size = 15}, {.anchor = kLeftMiddle});
   item->addLabel(poem.title, size.percent(51, 62), {.size = 20});
   item->addLabel(poem.author, size.percent(51, 35), {.size = 19});
@@ -181,10 +180,7 @@ void GameSence401::showResult() {
   addSprite("game401_img_win.png", percent(50, 45), {.z = kTopZ})
       ->run(sequence({rotateBy(0.9f, 360), thereAndBack(scaleBy(0.5f, 0.1f))}));
 
-  // The panel's row lies across the poem's own buttons, which no longer answer; they give way to it.
-  for (const Control& control : controls_) {
-    if (control.sprite->z() != kTopZ) control.sprite->setVisible(false);
-  }
+  // The quiz stays in its place under the backdrop, and its own buttons no longer answer.
   const Placement onPanel{.scale = 0.6f, .z = kTopZ};
   controls_.clear();
   addControl("game401_gamebtn_back.png", percent(20, 15), onPanel, [this] { keyback(); });

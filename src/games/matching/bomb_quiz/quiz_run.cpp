@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
+#include <cctype>
+#include <charconv>
 #include <vector>
 
 #include "engine/core/strings.h"
@@ -35,28 +36,31 @@ constexpr std::array<TimeLimit, 10> kTimeLimits{{{10, 60},
                                                  {250, 20},
                                                  {300, 15}}};
 
-std::vector<int> allQuestions() {
-  std::vector<int> questions(QuizRun::kQuestions);
-  std::iota(questions.begin(), questions.end(), 1);
-  return questions;
+/// The number that a piece of text begins with, after any blanks; 0 if it begins with none, or with one that
+/// does not fit.
+int leadingNumber(std::string_view piece) {
+  while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.front()))) piece.remove_prefix(1);
+  if (piece.starts_with('+')) piece.remove_prefix(1);
+  int number = 0;
+  const auto [stop, error] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
+  return error == std::errc{} ? number : 0;
 }
 
-/// Nothing unless it holds every question exactly once.
-std::optional<std::vector<int>> storedOrder(const Settings& store) {
-  std::vector<int> order;
-  for (const std::string& piece : split(store.getString(kOrderKey), ',')) {
-    order.push_back(parseInt(piece).value_or(0));
-  }
-  if (!std::ranges::is_permutation(order, allQuestions())) return std::nullopt;
-  return order;
+/// The question at a position of the stored order. Question 1 stands in wherever the order is short, or holds
+/// something other than a question's number, so that a damaged order never ends the run.
+int storedQuestion(const Settings& store, int position) {
+  const std::vector<std::string> order = split(store.getString(kOrderKey), ',');
+  if (position > std::ssize(order)) return 1;
+  const int question = leadingNumber(order[position - 1]);
+  return question >= 1 && question <= QuizRun::kQuestions ? question : 1;
 }
 
 }  // namespace
 
 std::optional<int> QuizRun::storedPosition(const Settings& store) {
   const int answered = store.getInt(kAnsweredKey);
-  if (answered < 1 || answered > kQuestions || !storedOrder(store)) return std::nullopt;
-  return std::min(answered + 1, kQuestions);
+  if (answered < 1) return std::nullopt;
+  return std::min(answered, kQuestions - 1) + 1;
 }
 
 int QuizRun::calBelowTime(int position) {
@@ -68,11 +72,11 @@ int QuizRun::calBelowTime(int position) {
 
 QuizRun::QuizRun(Settings& store, Random& random, int position, bool startAfresh)
     : store_(store), position_(std::clamp(position, 1, kQuestions)) {
-  if (startAfresh || !storedOrder(store)) {
+  if (startAfresh) {
     storeProgress(0, kFirstLives);
     initAllGateQuestionId(random);
   }
-  questionId_ = storedOrder(store)->at(position_ - 1);
+  questionId_ = storedQuestion(store, position_);
   lives_ = std::clamp(store.getInt(kLivesKey, kFirstLives), 1, kMostLives);
   bestQuestion_ = store.getClamped(kBestKey, 0, kQuestions);
   hasReward_ = random.next() % kRewardOdds == 0;

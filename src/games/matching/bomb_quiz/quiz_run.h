@@ -23,13 +23,13 @@ class QuizRun {
     Finish,
   };
 
-  /// Where the stored run goes on. Nothing if there is none, or if its position or order is damaged.
+  /// Where the stored run goes on: after the last question answered, and at the last question at most.
+  /// Nothing if there is none.
   static std::optional<int> storedPosition(const Settings& store);
   /// The seconds allowed at a position.
   static int calBelowTime(int position);
 
-  /// Takes up the stored run at `position`. A new run replaces it if `startAfresh`, or if its order is
-  /// damaged.
+  /// Takes up the stored run at `position`, or replaces it with a new one if `startAfresh`.
   QuizRun(Settings& store, Random& random, int position, bool startAfresh);
 
   int position() const { return position_; }

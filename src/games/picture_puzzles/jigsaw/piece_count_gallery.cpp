@@ -24,8 +24,8 @@ void PieceCountGallery::initDialog() {
 }
 
 void PieceCountGallery::addDialogButton(std::string_view picture, float y, std::function<void()> act) {
-  Button* const button =
-      dialog_->add(std::make_unique<Button>(picture), percent(50, y), {.scale = style_.buttonScale});
+  Button* const button = dialog_->add(std::make_unique<Button>(picture, "", kPicturesOnly), percent(50, y),
+                                      {.scale = style_.buttonScale});
   button->onClick([act = std::move(act)] {
     playClick();
     act();

@@ -55,7 +55,7 @@ void GameSence513::addControls() {
   addBadge(this, "game_gate.png", gate(), percent(10, 93), kBadge);
   timeLabel_ = addBadge(this, "game_time.png", timeLeft(), percent(10, 83), kBadge);
   addBackButton();
-  barTrack_ = addSprite("game513_game_progessbg.png", percent(10, 40.6f), control);
+  addSprite("game513_game_progessbg.png", percent(10, 40.6f), control);
   bar_ = add(std::make_unique<ProgressBar>("game513_game_progess.png", ProgressBar::Fill::FromBottom),
              percent(10.2f, 40.8f), control);
   showTimeOn(bar_);
@@ -131,8 +131,6 @@ void GameSence513::secondPlayed() {
 }
 
 void GameSence513::resultShown() {
-  // The result buttons stand where the clock bar and the hint were.
-  for (Node* const side : std::initializer_list<Node*>{barTrack_, bar_, hint_}) side->setVisible(false);
   frame_->setZ(kFrameZ + 1);
   wholePicture_->setZ(kFrameZ + 1);
   wholePicture_->setVisible(true);

@@ -42,7 +42,6 @@ class GameSence513 : public TimedFrame {
   int movingTiles_ = 0;
   int memoriseLeft_;
   Label* timeLabel_ = nullptr;
-  Sprite* barTrack_ = nullptr;
   ProgressBar* bar_ = nullptr;
   Sprite* hint_ = nullptr;
   Sprite* startButton_ = nullptr;

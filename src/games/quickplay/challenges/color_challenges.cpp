@@ -130,13 +130,18 @@ class FindTheColor : public CountdownChallenge {
     isAnswered_ = false;
   }
 
+  /// Where balloons overlap, one tap answers with each of them.
   void play(Vec2 point) override {
-    const PartyBalloon* const balloon = balloonAt(balloons(), point);
-    if (!balloon || isAnswered_) return;
-    isAnswered_ = true;
-    if (balloon->color() != colorId_) return audio().playEffect("game582_bad.mp3");
-    playClick();
-    scoreLabel_->setText(scoreOutOfTarget(++scoreCount_));
+    if (isAnswered_) return;
+    for (const PartyBalloon* const balloon : balloonsAt(balloons(), point)) {
+      isAnswered_ = true;
+      if (balloon->color() != colorId_) {
+        audio().playEffect("game582_bad.mp3");
+        continue;
+      }
+      playClick();
+      scoreLabel_->setText(scoreOutOfTarget(++scoreCount_));
+    }
   }
 
   bool winsAtTimeOut() const override { return scoreCount_ >= kChallengeTarget; }

@@ -30,7 +30,7 @@ class ThreeTapsEach : public CountdownChallenge {
   };
 
   void play(Vec2 point) override {
-    const PartyBalloon* const hit = balloonAt(balloons(), point);
+    const PartyBalloon* const hit = unpoppedBalloonAt(balloons(), point);
     for (Target& target : targets_) {
       if (target.balloon != hit) continue;
       target.label->setText(int2str(--target.tapsLeft));

@@ -18,10 +18,12 @@ class GridChallenge : public CountdownChallenge {
   }
 
   virtual void hit(PartyBalloon& balloon) = 0;
+  /// The balloon that a tap takes.
+  virtual PartyBalloon* target(Vec2 point) const { return balloonAt(balloons(), point); }
 
  private:
   void play(Vec2 point) final {
-    if (PartyBalloon* const balloon = balloonAt(balloons(), point)) hit(*balloon);
+    if (PartyBalloon* const balloon = target(point)) hit(*balloon);
   }
 };
 
@@ -35,6 +37,7 @@ class PopThemAll : public GridChallenge {
     balloon.pop();
     playGameClick();
   }
+  PartyBalloon* target(Vec2 point) const override { return unpoppedBalloonAt(balloons(), point); }
 
   Outcome standing() const override { return allPopped(balloons()) ? Outcome::Won : Outcome::Playing; }
 };

@@ -1,5 +1,6 @@
 // The two games with numeral cards: hearing their names, and counting balloons.
 
+#include <ranges>
 #include <vector>
 
 #include "common/places.h"
@@ -93,7 +94,8 @@ class CountTheBalloons : public QuickGame {
 
   void tapped(Vec2 point) override {
     if (isAnswered_) return;
-    for (const Answer& answer : answers_) {
+    // The right one first, as the balloons below are tried from the last.
+    for (const Answer& answer : answers_ | std::views::reverse) {
       if (answer.card->contains(point)) return judge(answer);
     }
     for (int number = count_; number >= 1; --number) {

@@ -30,8 +30,8 @@ std::string SumQuiz::equation() const {
   return concat(addition_.a, '+', addition_.b, '=', shownSum_);
 }
 
-bool SumQuiz::answer(bool saysTrue) {
-  const bool right = saysTrue == (shownSum_ == addition_.result());
+bool SumQuiz::answer(bool saysTrue, bool wasTrue) {
+  const bool right = saysTrue == wasTrue;
   score_ = std::max(0, score_ + (right ? 1 : -1));
   drawProblem();
   return right;

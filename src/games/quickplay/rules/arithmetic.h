@@ -35,9 +35,13 @@ class SumQuiz {
   std::string equation() const;
   int score() const { return score_; }
 
+  /// Whether the sum shown is right.
+  bool isTrue() const { return shownSum_ == addition_.result(); }
+
   /// Wins or loses a point, never going below 0, and moves on to two other addends. Says whether the answer
-  /// was right.
-  bool answer(bool saysTrue);
+  /// was right, about the sum shown or about one that `wasTrue`.
+  bool answer(bool saysTrue) { return answer(saysTrue, isTrue()); }
+  bool answer(bool saysTrue, bool wasTrue);
 
  private:
   void drawProblem();

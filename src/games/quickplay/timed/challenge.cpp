@@ -65,16 +65,11 @@ void Challenge::decide(bool won) {
 }
 
 void Challenge::addGameFinshSprite(std::string_view picture) {
+  // Over all that the game shows, which stays where it is under the backdrop; only the back button is above.
   const ChallengeEnding& ending = setup_.ending;
   addSprite("resultbg.png", kViewCentre);
-  const Rect shown = addSprite(picture, ending.picturePlace, ending.picture)->boundingBox();
+  addSprite(picture, ending.picturePlace, ending.picture);
   playAgainSprite_ = addSprite(familyAsset("playagain.png"), ending.playAgainPlace, ending.playAgain);
-
-  // A word or a sum half hidden under the panel only muddles it; the clock stays.
-  for (const std::unique_ptr<Node>& child : children()) {
-    auto* const label = dynamic_cast<Label*>(child.get());
-    if (label && label != tipLabel_ && label->boundingBox().intersects(shown)) label->setVisible(false);
-  }
 }
 
 CountdownChallenge::CountdownChallenge(const ChallengeSetup& setup, TimeLimit limit)

@@ -13,12 +13,14 @@ TrueOrFalse::TrueOrFalse(const ChallengeSetup& setup, const TrueOrFalseStyle& st
 }
 
 void TrueOrFalse::play(Vec2 point) {
-  const PartyBalloon* const balloon = balloonAt(balloons(), point);
-  if (!balloon) return;
-  const bool right = quiz_.answer(balloon == trueBalloon_);
-  audio().playEffect(right ? std::string(rightSound_) : familyAsset("bad.mp3"));
-  scoreLabel_->setText(scoreOutOfTarget(quiz_.score()));
-  sumLabel_->setText(quiz_.equation());
+  // Where the balloons overlap, each judges the sum that was shown when the finger came down.
+  const bool sumIsTrue = quiz_.isTrue();
+  for (const PartyBalloon* const balloon : balloonsAt(balloons(), point)) {
+    const bool right = quiz_.answer(balloon == trueBalloon_, sumIsTrue);
+    audio().playEffect(right ? std::string(rightSound_) : familyAsset("bad.mp3"));
+    scoreLabel_->setText(scoreOutOfTarget(quiz_.score()));
+    sumLabel_->setText(quiz_.equation());
+  }
 }
 
 }  // namespace park
