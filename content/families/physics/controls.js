@@ -10,11 +10,11 @@ export function addWalkingButtons(assets, family, size) {
   assets.picture(`game${family}_gamebtn_jump.png`, roundButton('up', 'orange', size));
 }
 
-/** The result pictures and buttons of a family that has its own. */
-export function addResultPanel(assets, family, outcomes) {
+/** The result pictures and buttons of a family that has its own. `instead` holds, by outcome, what differs. */
+export function addResultPanel(assets, family, outcomes, instead = {}) {
   for (const outcome of outcomes) {
     // Raised, because these families' buttons sit higher than the usual ones.
-    const panel = resultPicture(outcome).scale(0.66);
+    const panel = resultPicture(outcome, instead[outcome]).scale(0.66);
     assets.picture(
       `game${family}_game_${outcome}.png`,
       canvas(panel.width, panel.height + 40, panel.from(0, 0)),

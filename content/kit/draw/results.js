@@ -22,8 +22,8 @@ function resultPanel({ heading, remark, colour, crest, festive = true }) {
   );
 }
 
-/** `outcome` is success, finish or fail. */
-export function resultPicture(outcome) {
+/** `outcome` is success, finish or fail. `instead` replaces its `remark` or its `crest`, the picture above it. */
+export function resultPicture(outcome, instead = {}) {
   const sideStars = (size, spread) =>
     [-1, 1].map((side) =>
       star(size)
@@ -51,7 +51,7 @@ export function resultPicture(outcome) {
       festive: false,
     },
   };
-  return resultPanel(results[outcome]);
+  return resultPanel({ ...results[outcome], ...instead });
 }
 
 /** "<prefix>btn_main.png", "<prefix>btn_retry.png" and "<prefix>btn_start.png": to the gates, again, and onward. */

@@ -74,7 +74,10 @@ TEST_F(TileSwap, AWinIsStoredAtOnceAndLeadsToTheNextGate) {
   EXPECT_EQ(settings().getInt("finishGateId_game513"), 3);
 
   wait(1);
-  EXPECT_EQ(nodes().back().picture, "game513_3.jpg") << "the whole picture lies above the shade";
+  EXPECT_THAT(drawnAfter("resultbg_2"), Contains("game513_3.jpg"))
+      << "the whole picture lies above the shade";
+  EXPECT_THAT(drawnAfter("resultbg_2"), Contains("game513_game_result_won.png"));
+  EXPECT_FALSE(shows("game513_game_result_lost"));
   goThrough("game513_game_result_next");
   EXPECT_TRUE(shows("game513_4.jpg"));
 }
@@ -87,18 +90,34 @@ TEST_F(TileSwap, APictureCompletedAfterTheTimeIsUpDoesNotWin) {
   EXPECT_EQ(settings().getInt("finishGateId_game513"), 0);
   EXPECT_FALSE(shows("game513_game_result_next"));
   // The clock bar and the hint stay in view under the shade, and so does the back button, which no longer
-  // answers; the result buttons and the finished picture lie above it.
+  // answers; the result buttons, the finished picture and the words that say it was not finished in time lie
+  // above it.
   for (const char* under :
        {"game513_game_progessbg", "game513_game_progess.png", "game513_game_tip2", "btn_fallback"}) {
     EXPECT_TRUE(shows(under)) << under;
   }
   EXPECT_THAT(drawnAfter("resultbg_2"),
               ElementsAre("game513_game_result_back.png", "game513_game_result_refresh.png",
-                          "game513_picbgback.png", "game513_1.jpg"));
+                          "game513_picbgback.png", "game513_1.jpg", "game513_game_result_lost.png"));
+  EXPECT_FALSE(shows("game513_game_result_won"));
   tap(kBackButtonPlace);
   EXPECT_THAT(takeEffects(), IsEmpty());
   tapPicture("game513_game_result_back");
   EXPECT_EQ(scene(), "Game513GateSence");
+}
+
+TEST_F(TileSwap, BoardFrameAndVerdictKeepInsideTheViewAndApart) {
+  const auto inside = [](const Rect& box) {
+    return kView.contains(box.origin()) && kView.contains({box.right(), box.top()});
+  };
+  deal(1);
+  EXPECT_TRUE(inside(boxOf("game513_picbgback"))) << boxOf("game513_picbgback");
+  EXPECT_TRUE(inside(boxOf("game513_picbg"))) << boxOf("game513_picbg");
+  solve(1);
+  wait(2);
+  const Rect verdict = boxOf("game513_game_result_lost");
+  EXPECT_TRUE(inside(verdict)) << verdict;
+  EXPECT_GE(verdict.y, boxOf("game513_picbgback").top()) << "it covers the picture";
 }
 
 }  // namespace

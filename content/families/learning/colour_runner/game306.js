@@ -5,13 +5,12 @@ import {
   banner,
   canvas,
   circle,
-  cloud,
   curve,
   haze,
   icon,
   lettering,
-  lighten,
   line,
+  mix,
   panel,
   path,
   plate,
@@ -20,14 +19,13 @@ import {
   radial,
   rect,
   row,
-  seededRandom,
+  scenery,
   shade,
   starPoints,
   textButton,
   tile,
   times,
   tone,
-  tree,
 } from '../../../kit/draw.js';
 import { effect, mandarin, pause, sequence } from '../../../kit/sound/index.js';
 import { word } from '../../../words/index.js';
@@ -63,22 +61,21 @@ function tray() {
     .from(0, TRAY_TOP);
 }
 
-function land(paint, things) {
-  const random = seededRandom(paint);
-  const hills = (top, fill) => {
-    const ridge = times(7, (i) => [i * 140 - 20, top + random.between(0, 40)]);
-    return path(`${curve(ridge)}V${TRAY_TOP}H-20Z`, fill);
-  };
+/**
+ * A road through a town, all seen in the land's colour: tinted, not flooded, so that the colour is plain and the
+ * picture stays calm for a whole run. The road is paler still, so that the paint monsters stand out on it.
+ */
+function land(paint, things, seed) {
+  const town = scenery('town', { seed, width: VIEW.width, height: 400, horizon: 0.36 }).tint(paint, 0.4);
   const floating = (thing, i) => icon(thing, 54).outline(3).at([70, 220, 610][i], [56, 76, 80][i]);
-  const road = rect(VIEW.width + 20, 188, [lighten(paint, 0.62), lighten(paint, 0.45)], {
+  const road = rect(VIEW.width + 20, 188, [mix('#f4efe6', paint, 0.22), mix('#e6ddd0', paint, 0.3)], {
     stroke: 'white',
     strokeWidth: 5,
   });
-  return rect(VIEW.width, VIEW.height, [paint, lighten(paint, 0.7), lighten(paint, 0.7)]).with(
-    [150, 520, 690].map((x) => cloud(random.between(80, 120)).at(x, random.between(36, 70))),
-    hills(100, tone(paint).light),
-    hills(130, paint),
-    [24, 130, 290, 520, 690, 770].map((x) => tree(random.between(56, 76), paint).on(x, ROAD_TOP + 2)),
+  return canvas(
+    VIEW.width,
+    VIEW.height,
+    town.from(0, 0),
     things.map(floating),
     road.at(400, ROAD_TOP, [0.5, 0]),
     line(`M10 ${ROAD_TOP + 94}H800`, 'white', 6, { dash: [40, 46], opacity: 0.6 }),
@@ -125,10 +122,10 @@ function colourButton(paint) {
 }
 
 function addColours(assets) {
-  assets.picture('game306_color0_bg.png', land('#d9bfa6', ['artist-palette', 'paintbrush', 'rainbow']));
+  assets.picture('game306_color0_bg.png', land('#d9bfa6', ['artist-palette', 'paintbrush', 'rainbow'], 306));
   COLOURS.forEach(([id, paint, things], i) => {
     const name = `game306_color${i + 1}`;
-    assets.picture(`${name}_bg.png`, land(paint, things));
+    assets.picture(`${name}_bg.png`, land(paint, things, 306 + i + 1));
     assets.picture(`${name}_button.png`, colourButton(paint));
     assets.picture(`${name}_ci_1.png`, caterpillar(paint));
     for (const [n, size] of Object.entries(MONSTER_SIZES))

@@ -14,6 +14,7 @@ import {
   labelled,
   lettering,
   panel,
+  pointingFinger,
   rays,
   rect,
   row,
@@ -115,11 +116,48 @@ function tip() {
     560,
     panel(780, 520, 'purple').from(0, 40),
     banner('怎么玩', 'purple', { width: 320, height: 84 }).at(390, 44),
-    lettering('点一点电线，剪断三个错误答案的电线。', { size: 36 }).at(400, 124),
-    lettering('正确答案的电线不能剪，不然就会爆炸！', { size: 36, colour: '#d23a28' }).at(400, 174),
-    row([icon('cat', 54), lettering('小猫怎么叫？', { size: 34 })], { gap: 14 }).at(390, 240),
-    row(example, { gap: 24, align: 0 }).at(390, 362),
+    row([cutStep(), lettering('点一点电线，剪断三个错误答案的电线。', { size: 30 })], { gap: 16 }).at(
+      390,
+      122,
+    ),
+    row([boomStep(), lettering('正确答案的电线不能剪，不然就会爆炸！', { size: 30, colour: '#d23a28' })], {
+      gap: 16,
+    }).at(390, 198),
+    row([icon('cat', 54), lettering('小猫怎么叫？', { size: 34 })], { gap: 14 }).at(390, 262),
+    row(example, { gap: 24, align: 0 }).at(390, 374),
     textButton('我知道了', 'green', { width: 250, height: 70 }).at(390, 494),
+  );
+}
+
+/** Each rule of the how-to in a picture, for a child who cannot read it: a tap on a wire cuts it. */
+function cutStep() {
+  return canvas(
+    130,
+    84,
+    cutWire({ ...WIRES[0], middle: 80 })
+      .fit(120)
+      .at(65, 22),
+    icon('scissors', 40).rotate(-30).at(80, 22),
+    pointingFinger(46).at(44, 58),
+  );
+}
+
+/** Cutting the right answer's wire sets the bomb off. */
+function boomStep() {
+  const kept = wholeWire({ ...WIRES[1], turn: 0, middle: 80 }).fit(110);
+  const noScissors = canvas(
+    50,
+    50,
+    icon('scissors', 38).at(25, 25),
+    icon('prohibited', 50).opacity(0.85).at(25, 25),
+  );
+  return canvas(
+    170,
+    84,
+    kept.at(56, 20),
+    noScissors.at(56, 58),
+    icon('bomb', 50).at(138, 52),
+    icon('collision', 44).at(150, 26),
   );
 }
 

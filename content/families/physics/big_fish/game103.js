@@ -2,6 +2,7 @@
 import {
   canvas,
   circle,
+  column,
   curve,
   fromPercent,
   icon,
@@ -24,6 +25,7 @@ import { pointsPicture } from '../coins.js';
 import { POINTS, SIZE, levels } from './levels.js';
 import { ENEMIES, HERO, pickup, portrait, swimFrames, vanishFrames } from './pictures.js';
 import { sea } from './sea.js';
+import { holdToSteer } from '../hints.js';
 
 const TILE = 40;
 const TILESET = 'game103_tiles.png';
@@ -99,7 +101,7 @@ function levelMap({ target, hero: [column, row], shoals }) {
   });
 }
 
-/** The target, and a picture of the rule: eat these, keep away from that. */
+/** The target, and a picture of the rule: hold a finger where to swim, eat these, keep away from that. */
 function message({ target, shoals }) {
   const biggest = Math.max(...shoals.flat().map(({ kind }) => kind));
   const warning = biggest > 1 && [
@@ -107,9 +109,11 @@ function message({ target, shoals }) {
     lettering('躲开大鱼', { size: 36, colour: 'red' }),
   ];
   const rule = [portrait(ENEMIES[0]).fit(44), lettering('吃小鱼', { size: 36 }), warning];
-  return panel(500, 170, 'blue').with(
-    lettering(`得到${target}分就过关`, { size: 50, colour: '#d9480f', weight: 0.03 }).at(250, 54),
-    row(rule.flat().filter(Boolean), { gap: 14 }).at(250, 120),
+  const steer = column([holdToSteer(portrait(HERO)), lettering('按住屏幕游', { size: 28 })], { gap: 0 });
+  return panel(660, 180, 'blue').with(
+    steer.at(112, 92),
+    lettering(`得到${target}分就过关`, { size: 48, colour: '#d9480f', weight: 0.03 }).at(430, 54),
+    row(rule.flat().filter(Boolean), { gap: 12 }).within(420, 70).at(430, 128),
   );
 }
 

@@ -3,11 +3,14 @@ import {
   BRIGHT,
   canvas,
   card,
+  circle,
   cycle,
+  fence,
   gateCounter,
   grounded,
   labelled,
   lettering,
+  mix,
   panel,
   range,
   rays,
@@ -59,6 +62,33 @@ function orchard() {
   return scenery('meadow', { seed: 'orchard', time: 'morning', horizon: 0.46 }).with(trees);
 }
 
+/**
+ * Behind the levels: rows of fruit trees run back to the hills under a golden morning, with a fence and full
+ * baskets at their feet. Pale, so that the boy, the blocks and the fruit stand out in front of it.
+ */
+function orchardRows() {
+  const colours = ['red', 'orange', 'yellow', 'pink'];
+  const rank = (count, height, y, shift, mist) =>
+    times(count, (i) =>
+      tree(height * (1 + 0.08 * (i % 2)), mix('#4fae3c', '#fff1c9', mist), {
+        fruit: cycle(colours, i + shift),
+      }).on((i + 0.5) * (800 / count) + shift * 18, y),
+    );
+  const basket = (x, fruit) => [
+    times(4, (k) => circle(18, fruit).at(x - 18 + k * 12, 424 - (k % 2) * 6)),
+    rect(64, 34, ['#d9a05b', '#a8682f'], { radius: 8, stroke: '#7a4a22', strokeWidth: 2 }).at(x, 440),
+  ];
+  return scenery('meadow', { seed: 'orchard rows', time: 'morning', horizon: 0.5 }).with(
+    rank(11, 70, 250, 1, 0.45),
+    rank(8, 110, 300, 0, 0.25),
+    fence(820, 40, '#f3d9a4').on(400, 352),
+    rank(5, 170, 400, 2, 0),
+    basket(150, 'red'),
+    basket(620, 'orange'),
+    rect(800, 480, 'white', { opacity: 0.35 }),
+  );
+}
+
 function addGateList(assets) {
   const heading = titleBanner('水果大冒险', 'green');
   assets.picture('game410_gatebg.png', orchard().with(heading));
@@ -74,7 +104,7 @@ function addLevelPictures(assets) {
   const walk = stride(6, 0.75).map(boy);
   const walkLeft = walk.map((frame) => frame.flip());
   const bar = rect(820, 90, ['#f7dca4', '#e0ac62'], { stroke: '#8a5526', strokeWidth: 4 });
-  assets.picture('game410_gamebg.png', scenery('meadow', { seed: 410, horizon: 0.7, veil: 0.35 }));
+  assets.picture('game410_gamebg.png', orchardRows());
   assets.picture('game410_game_gate.png', gateCounter(...COUNTER));
   assets.picture('game410_game_bottom_bg.png', bar.crop(10, 0, 800, 78));
   assets.picture('game410_djbg.png', panel(220, 220, 'orange', { radius: 56, border: 14 }));

@@ -7,9 +7,9 @@ import {
   cloud,
   counterPlate,
   gateCounter,
-  hotAirBalloon,
   icon,
   line,
+  rainbow,
   rect,
   scenery,
   times,
@@ -19,9 +19,11 @@ import { effect, mandarin, music, pause, sequence } from '../../../kit/sound/ind
 import { tileMap } from '../../../kit/tilemap.js';
 import { creatureFrames } from '../creatures.js';
 import { JUMPING, RABBIT, figure, stride } from '../../heroes.js';
-import { PANORAMA, addPanorama, distantBird, panorama } from '../panoramas.js';
+import { addPanorama, distantBird } from '../panoramas.js';
+import { viewOverClouds } from './cloudland.js';
 import { coin, pointsPicture, spinningCoin } from '../coins.js';
 import { COUNTER, addResultPanel } from '../controls.js';
+import { tapToJump, tapping } from '../hints.js';
 import { addTileSheet } from '../tile_sheet.js';
 import { COURSES } from './courses.js';
 import { COURSE_SIZE, layOutCourse } from './layout.js';
@@ -66,26 +68,27 @@ export default function (assets) {
   addMaps(assets);
 }
 
-/** Nothing crosses its left or right edge, so it tiles sideways. */
+/**
+ * High above the clouds: a deep sky with a rainbow and kites, and no sun or balloons, which are the platformer's.
+ * Nothing crosses its left or right edge, so it tiles sideways.
+ */
 function skyway() {
-  const clouds = [[110, 170, 140], [380, 60, 110], [690, 130, 160], [470, 215, 90]]; // prettier-ignore
-  return rect(800, 480, ['#5fb8ff', '#bfe6ff', '#ffe3ee']).with(
+  const clouds = [[120, 150, 120], [390, 70, 90], [680, 120, 140]]; // prettier-ignore
+  const kite = (colour, x, y, turn) =>
+    canvas(60, 110, icon('kite', 56).tint(colour, 0.35).at(30, 28), line('M30 54Q12 80 34 108', 'white', 2))
+      .rotate(turn)
+      .at(x, y);
+  return rect(800, 480, ['#3f9cf0', '#8fd0ff', '#ffe3f1']).with(
+    rainbow(340).opacity(0.4).at(560, 120),
     clouds.map(([x, y, width], shape) =>
-      cloud(width, { shape: shape % 3 })
-        .opacity(0.9)
+      cloud(width, { shape: shape % 2 })
+        .opacity(0.85)
         .at(x, y),
     ),
-    hotAirBalloon(92, 'pink').opacity(0.8).at(270, 120),
-    hotAirBalloon(54, 'teal').opacity(0.7).at(570, 70),
+    kite('pink', 250, 96, -10),
+    kite('yellow', 590, 60, 12),
     [[450, 130], [480, 114], [488, 144]].map((place) => distantBird().at(...place)), // prettier-ignore
   );
-}
-
-/** A land seen over the bank of clouds above which the roads float. */
-function viewOverClouds(name) {
-  const bank = (y, size, colour) =>
-    times(PANORAMA.width / size + 1, (i) => circle(size * 1.35, colour).at(i * size, y + (i % 2) * 14));
-  return panorama(name).with(bank(312, 110, '#eef0ff'), bank(326, 66, 'white'));
 }
 
 function finishFlag() {
@@ -109,6 +112,7 @@ function gatePicture(number) {
     strip,
     figure(RABBIT, JUMPING).fit(125).at(80, 105),
     obstacle[number - 1].scale(1.2).on(172, 191),
+    tapping().at(190, 76),
   );
 }
 
@@ -135,7 +139,12 @@ function addPictures(assets) {
   assets.frames('game406_run_', stride(9, 1.1).map(rabbit));
   for (const [name, ends] of Object.entries(ROADS)) assets.picture(`game406_road_${name}.png`, road(ends));
   ENEMIES.forEach((enemy, i) => assets.frames(`game406_enemy${i + 1}_`, enemyFrames(enemy)));
-  addResultPanel(assets, 406, ['success', 'finish', 'fail']);
+  // The voice says that one tap makes the rabbit jump; the picture shows it.
+  const [, hedgehog] = ENEMIES.map((enemy) => enemyFrames(enemy)[0]);
+  const lesson = tapToJump(figure(RABBIT, JUMPING), hedgehog).fit(380, 142).at(370, 70);
+  addResultPanel(assets, 406, ['success', 'finish', 'fail'], {
+    fail: { crest: lesson, remark: '点一下屏幕，小兔就会跳！' },
+  });
 }
 
 function addSounds(assets) {

@@ -20,6 +20,8 @@ export const SETTINGS = {
   garden: summer,
   park: summer,
   farm: summer,
+  farmyard: { air: SUMMER_AIR, ground: 'tulip sunflower ladybug snail egg mushroom' },
+  paddy: { air: 'dragonfly butterfly bird bee dove kite', ground: 'lotus snail ladybug frog duck' },
   mountains: summer,
   forest: woods,
   autumn: woods,

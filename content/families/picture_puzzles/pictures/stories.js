@@ -1,4 +1,6 @@
 // What every puzzle picture shows; compose.js says how a row is read. Each group is one page of its gallery.
+// Each family has a farm of its own: the framed jigsaws the farm of fields, the card jigsaws the farmyard, the
+// tiles the rice terraces.
 
 export const FRAMED_JIGSAWS = [
   // On the farm
@@ -116,11 +118,11 @@ export const CARD_JIGSAWS = [
   // Feathers
   ['garden', 'peacock', 'fountain rose tulip', 'butterfly dove'],
   ['beach', 'parrot', 'treasure-chest coconut starfish', 'airship:red kite'],
-  ['farm', 'goose', 'duck chick egg', 'dragonfly bird'],
-  ['farm sunset', 'turkey', 'pumpkin ear-of-corn chick', 'maple-leaf dove'],
+  ['farmyard', 'goose', 'duck chick egg', 'dragonfly bird'],
+  ['farmyard sunset', 'turkey', 'pumpkin ear-of-corn chick', 'maple-leaf dove'],
   ['autumn', 'bird', 'nest-with-eggs cherries mushroom', 'monarch-butterfly maple-leaf'],
   ['sky morning', 'eagle', 'dove bird star:orange', 'kite small-airplane'],
-  ['farm morning', 'hen', 'hatching-chick chick egg', 'butterfly bee'],
+  ['farmyard morning', 'hen', 'hatching-chick chick egg', 'butterfly bee'],
   ['sky night', 'phoenix', 'star:yellow red-paper-lantern star:pink', 'comet ringed:teal'],
 
   // Big friends
@@ -131,7 +133,7 @@ export const CARD_JIGSAWS = [
   ['savanna sunset', 'leopard', 'zebra rock hibiscus', 'eagle butterfly'],
   ['pond', 'crocodile', 'flamingo lotus frog', 'dragonfly parrot'],
   ['mountains', 'goat', 'rock tulip rabbit', 'rainbow bird'],
-  ['farm day', 'water-buffalo', 'sheaf-of-rice duck frog', 'kite dragonfly'],
+  ['farmyard day', 'water-buffalo', 'sheaf-of-rice duck frog', 'kite dragonfly'],
 
   // In the water
   ['sea', 'whale', 'coral crab starfish', 'tropical-fish squid'],
@@ -176,7 +178,7 @@ export const SHAPED_JIGSAWS = [
 ];
 
 export const TILE_PICTURES = [
-  ['farm', 'cow', 'horse pig hen duck chick sunflower', 'bird butterfly kite airship:red'],
+  ['paddy', 'water-buffalo', 'duck goose frog chick hen sheaf-of-rice', 'dragonfly butterfly kite bird'],
   [
     'sea',
     'whale',

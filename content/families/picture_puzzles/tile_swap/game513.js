@@ -4,6 +4,7 @@ import {
   column,
   darkGateIcon,
   icon,
+  labelled,
   lettering,
   lockedGateIcon,
   panel,
@@ -11,6 +12,7 @@ import {
   rect,
   row,
   scenery,
+  star,
   symbol,
   textButton,
   titleBanner,
@@ -19,7 +21,10 @@ import { music } from '../../../kit/sound/index.js';
 import { compose } from '../pictures/compose.js';
 import { TILE_PICTURES } from '../pictures/stories.js';
 
-const BOARD = { width: 660, height: 440 };
+// The game shows the board at 0.83 and its frame at 0.85, both about a point 192 pixels above the bottom of the
+// view; so framed, the board keeps a margin of 9 pixels below it. Its cells are square.
+const BOARD = { width: 624, height: 416 };
+const FRAME = { width: 633, height: 430 };
 const RESULT_BUTTON = { width: 320, height: 124 };
 const GATE = { width: 138 };
 
@@ -33,6 +38,7 @@ export default function (assets) {
   addGateGrid(assets);
   addPlay(assets);
 
+  addVerdicts(assets);
   assets.picture(
     'game513_game_result_back.png',
     textButton('返回', 'blue', { ...RESULT_BUTTON, sign: 'menu' }),
@@ -53,6 +59,19 @@ export default function (assets) {
   assets.sound('bgmusic_game513.mp3', music('snowfall'));
 }
 
+/** Whether the picture was put right in time, said over the title at the end. */
+function addVerdicts(assets) {
+  const verdict = (emblem, text, colour) =>
+    labelled(row([emblem, lettering(text, { size: 46, outline: colour })], { gap: 12 }), 440, 92, colour, {
+      radius: 46,
+    });
+  assets.picture('game513_game_result_won.png', verdict(star(62), '拼好啦，你真棒！', 'green'));
+  assets.picture(
+    'game513_game_result_lost.png',
+    verdict(icon('alarm-clock', 58), '时间到啦，再试一次！', 'blue'),
+  );
+}
+
 function addGateGrid(assets) {
   assets.picture(
     'game513_gatebg.png',
@@ -68,7 +87,7 @@ function addPlay(assets) {
   assets.picture('game513_picbg.png', rect(BOARD.width, BOARD.height, ['#fff4da', '#f3dcae']));
   assets.picture(
     'game513_picbgback.png',
-    rect(668, 452, 'purple', { radius: 14, stroke: 'white', strokeWidth: 4 }),
+    rect(FRAME.width, FRAME.height, 'purple', { radius: 14, stroke: 'white', strokeWidth: 4 }),
   );
 
   // The bar is placed a little right of and above the middle of its track's picture.

@@ -48,10 +48,13 @@ export default function (assets) {
   assets.sound('bgmusic_game2.mp3', music('lanterns', { lead: 'celesta', style: 'flow', tempo: 96 }));
 }
 
-/** The cards lie on a mat, against which both their pale faces and their backs stand out. */
+/**
+ * The cards lie on a mat, against which both their pale faces and their backs stand out. The lowest cards of the
+ * second gate come within 4 pixels of the bottom of the view, so the mat reaches down to it, and no further.
+ */
 function playBackground() {
-  const mat = panel(512, 430, 'pink', { fill: ['#1fa5a5', '#147f8f'], border: 8 });
-  return scenery('candy', { seed: 22 }).with(mat.from(144, 89));
+  const mat = panel(500, 388, 'pink', { fill: ['#1fa5a5', '#147f8f'], border: 8 });
+  return scenery('candy', { seed: 22 }).with(mat.from(150, 91));
 }
 
 function cardFace(name) {
@@ -59,14 +62,19 @@ function cardFace(name) {
   return plate(CARD_SIZE, CARD_SIZE, 'yellow', { radius: 42 }).with(window.at(110, 106));
 }
 
-/** The plate for the gate's number, with two cards peeping out from behind it. */
+/**
+ * The plate for the gate's number between the game in two rows: a pair of faces to remember, and the same cards
+ * turned over. The game writes the number in the middle of the picture, so the plate keeps to the middle, and no
+ * card lies under it.
+ */
 function gateWithCards(front) {
+  const pair = (card) => row([card, card], { gap: 10 });
   return canvas(
     200,
-    200,
-    BACK.fit(96).rotate(-16).at(60, 60),
-    cardFace(FACES[0]).fit(96).rotate(16).at(140, 60),
-    front.at(102, 104),
+    284,
+    pair(cardFace(FACES[0]).fit(78)).at(100, 42),
+    front.at(100, 142),
+    pair(BACK.fit(78)).at(100, 242),
   );
 }
 

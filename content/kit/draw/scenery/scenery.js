@@ -8,6 +8,7 @@ import { haze, rect } from '../shapes.js';
 import { VIEW } from '../widgets.js';
 import * as countryside from './countryside.js';
 import * as faraway from './faraway.js';
+import * as farmsteads from './farmsteads.js';
 import * as indoors from './indoors.js';
 import { SHEET_HEIGHT, Sheet } from './sheet.js';
 import { TIMES, sky } from './sky.js';
@@ -15,6 +16,7 @@ import { TIMES, sky } from './sky.js';
 const THEMES = {
   ...countryside,
   ...faraway,
+  ...farmsteads,
   ...indoors,
   night: { ...countryside.meadow, time: 'night' },
   sunset: { ...countryside.pond, time: 'sunset', colour: '#9c9cf5' },

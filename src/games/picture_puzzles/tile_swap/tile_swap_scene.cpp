@@ -10,6 +10,8 @@ constexpr int kMemoriseTime = 30;
 /// With fewer seconds left to look, every tick is heard.
 constexpr int kMemoriseWarning = 10;
 constexpr Vec2 kBoardPlace = percent(60, 40);
+/// Over the title, between the top of the board's frame and the top of the view.
+constexpr Vec2 kVerdictPlace = percent(60, 89);
 constexpr float kTileScale = 0.83f;
 constexpr BadgeStyle kBadge{.scale = 0.6f, .z = kFrameZ};
 
@@ -132,6 +134,14 @@ void GameSence513::resultShown() {
   frame_->setZ(kFrameZ + 1);
   wholePicture_->setZ(kFrameZ + 1);
   wholePicture_->setVisible(true);
+  showVerdict();
+}
+
+void GameSence513::showVerdict() {
+  // Above the finished picture, since the whole picture alone does not say whether it was finished in time.
+  const bool won = outcome() == Outcome::Won;
+  addSprite(won ? "game513_game_result_won.png" : "game513_game_result_lost.png", kVerdictPlace,
+            {.z = kFrameZ + 1});
 }
 
 }  // namespace park

@@ -33,6 +33,7 @@ class GameSence513 : public TimedFrame {
   void moveToCallback();
   void secondPlayed() override;
   void resultShown() override;
+  void showVerdict();
 
   TileBoard board_{rng()};
   std::vector<Sprite*> tiles_;
