@@ -66,6 +66,22 @@ class Challenges : public QuickplayTest {
         << scene();
   }
 
+  /// The shown labels that the result picture overlaps, each with the strongest alpha of the picture over it.
+  std::vector<std::pair<std::string, int>> inkOverLabels() const {
+    const std::vector<ShownNode> shown = nodes();
+    const auto result = std::ranges::find_if(shown, [](const ShownNode& node) {
+      return node.picture &&
+             (node.picture->ends_with("_gamewin.png") || node.picture->ends_with("_gamefail.png"));
+    });
+    if (result == shown.end()) return {};
+    std::vector<std::pair<std::string, int>> covered;
+    for (const ShownNode& label : shown) {
+      if (label.text && !label.text->empty() && label.box.intersects(result->box))
+        covered.emplace_back(*label.text, inkOver(*result, label.box));
+    }
+    return covered;
+  }
+
   void judgeSums(int times, bool rightly) {
     for (int i = 0; i < times; ++i) {
       int a = 0, b = 0, shown = 0;
@@ -460,6 +476,45 @@ TEST_F(Challenges, OnlyThePointsThatStandAtTheEndOfTheSumsCount) {
       EXPECT_THAT(labels(), AllOf(Contains(testing::EndsWith("0.0")), Contains(testing::HasSubstr("=")),
                                   Contains(concat('(', 10 - lateSlips, "/10)"))));
       expectResultOverAll();
+    }
+  }
+}
+
+TEST_F(Challenges, TheResultPictureLeavesTheScoreWordAndSumUnderItInSight) {
+  const auto nameTenColours = [this] {
+    for (int i = 0; i < kChallengeTarget; ++i) {
+      const int word = colorOfWord();
+      tapBalloons({word});
+      ASSERT_TRUE(waitUntil([&] { return colorOfWord() != word; }, 1.1));
+    }
+  };
+  const auto judgeTenSums = [this] { judgeSums(kChallengeTarget, true); };
+  const auto tapWhileTheWordIsRight = [this] {
+    waitForClock("1.4");
+    tapPicture("game582_ballon");
+  };
+  struct Case {
+    ScenePtr (*create)(int id);
+    /// The least number of those that lie partly under the picture: a longer score reaches further.
+    std::size_t labelsUnder;
+    /// What a winner does; a loser does nothing.
+    std::function<void()> win;
+  };
+  const std::vector<Case> cases{{&GameSence582_14::createScene, 2, nameTenColours},
+                                {&GameSence582_15::createScene, 2, judgeTenSums},
+                                {&GameSence580_6::createScene, 1, judgeTenSums},
+                                {&GameSence582_9::createScene, 1, tapWhileTheWordIsRight}};
+  // What the picture lets through is dimmed only by the backdrop under it.
+  constexpr int kNearlyClear = 8;
+  for (const auto& [create, labelsUnder, win] : cases) {
+    for (const bool winning : {true, false}) {
+      start(create(1));
+      if (winning) win();
+      waitUntil([&] { return won() || failed(); }, 90);
+      ASSERT_TRUE(winning ? won() : failed()) << scene();
+      const std::vector<std::pair<std::string, int>> covered = inkOverLabels();
+      EXPECT_GE(covered.size(), labelsUnder) << scene();
+      for (const auto& [text, ink] : covered) EXPECT_LE(ink, kNearlyClear) << scene() << " hides " << text;
     }
   }
 }
