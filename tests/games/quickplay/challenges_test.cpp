@@ -1,4 +1,6 @@
+#include <array>
 #include <cstdio>
+#include <functional>
 
 #include "games/quickplay/challenges/balloon_challenge_scenes.h"
 #include "games/quickplay/number_games/number_game_scenes.h"
@@ -493,27 +495,32 @@ TEST_F(Challenges, TheResultPictureLeavesTheScoreWordAndSumUnderItInSight) {
     waitForClock("1.4");
     tapPicture("game582_ballon");
   };
+  const auto popAllInOrder = [this] {
+    for (const Vec2 number : numbersUpwards()) tap(number);
+  };
   struct Case {
     ScenePtr (*create)(int id);
-    /// The least number of those that lie partly under the picture: a longer score reaches further.
-    std::size_t labelsUnder;
     /// What a winner does; a loser does nothing.
     std::function<void()> win;
+    /// The least number of those that lie partly under the picture, won and lost: a longer score reaches
+    /// further, and a popped balloon's number is gone.
+    std::array<std::size_t, 2> labelsUnder;
   };
-  const std::vector<Case> cases{{&GameSence582_14::createScene, 2, nameTenColours},
-                                {&GameSence582_15::createScene, 2, judgeTenSums},
-                                {&GameSence580_6::createScene, 1, judgeTenSums},
-                                {&GameSence582_9::createScene, 1, tapWhileTheWordIsRight}};
+  const std::vector<Case> cases{{&GameSence582_14::createScene, nameTenColours, {2, 2}},
+                                {&GameSence582_15::createScene, judgeTenSums, {2, 2}},
+                                {&GameSence580_6::createScene, judgeTenSums, {1, 1}},
+                                {&GameSence582_9::createScene, tapWhileTheWordIsRight, {1, 1}},
+                                {&GameSence582_12::createScene, popAllInOrder, {0, 2}}};
   // What the picture lets through is dimmed only by the backdrop under it.
   constexpr int kNearlyClear = 8;
-  for (const auto& [create, labelsUnder, win] : cases) {
+  for (const auto& [create, win, labelsUnder] : cases) {
     for (const bool winning : {true, false}) {
       start(create(1));
       if (winning) win();
       waitUntil([&] { return won() || failed(); }, 90);
       ASSERT_TRUE(winning ? won() : failed()) << scene();
       const std::vector<std::pair<std::string, int>> covered = inkOverLabels();
-      EXPECT_GE(covered.size(), labelsUnder) << scene();
+      EXPECT_GE(covered.size(), labelsUnder[winning ? 0 : 1]) << scene();
       for (const auto& [text, ink] : covered) EXPECT_LE(ink, kNearlyClear) << scene() << " hides " << text;
     }
   }
