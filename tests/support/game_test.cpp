@@ -1,10 +1,12 @@
 #include "support/game_test.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/graphics/texture.h"
 
 namespace park {
 
@@ -71,6 +73,26 @@ std::vector<Color> GameTest::pixelsIn(const Rect& box) {
       pixels.push_back(view.at(x, y));
   }
   return pixels;
+}
+
+int GameTest::inkOver(const ShownNode& sprite, const Rect& box) {
+  const Image& image = texture(*sprite.picture)->image();
+  const Rect& whole = sprite.box;
+  const Rect part = whole.intersection(box);
+  if (part.width <= 0 || part.height <= 0) return 0;
+  // Texels from the picture's top left; every texel that the part touches counts.
+  const float perX = static_cast<float>(image.width) / whole.width;
+  const float perY = static_cast<float>(image.height) / whole.height;
+  const auto texel = [](float at, int end) { return std::clamp(static_cast<int>(at), 0, end); };
+  const int left = texel(std::floor((part.x - whole.x) * perX), image.width);
+  const int right = texel(std::ceil((part.right() - whole.x) * perX), image.width);
+  const int top = texel(std::floor((whole.top() - part.top()) * perY), image.height);
+  const int bottom = texel(std::ceil((whole.top() - part.y) * perY), image.height);
+  int highest = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) highest = std::max<int>(highest, image.at(x, y).a);
+  }
+  return highest;
 }
 
 bool GameTest::waitUntil(const std::function<bool()>& done, double seconds) {

@@ -48,6 +48,9 @@ class GameTest : public testing::Test, public Driver {
 
   /// The view's pixels inside a box of it, row by row from the top.
   std::vector<Color> pixelsIn(const Rect& box);
+  /// The highest alpha, 0 to 255, of a shown sprite's own picture where it lies over a box of the view, 0
+  /// where it does not. For an upright sprite that shows its whole picture.
+  static int inkOver(const ShownNode& sprite, const Rect& box);
 
   /// Runs frames until `done()`, and says whether that happened in time.
   bool waitUntil(const std::function<bool()>& done, double seconds);

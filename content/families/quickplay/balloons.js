@@ -78,36 +78,46 @@ function popFrames(size) {
   });
 }
 
+// The challenges lay the result over their scores, words and sums, which reach up to about two fifths of its
+// height from the bottom and must still show through, dimmed by the backdrop alone: all that is drawn lies above
+// RESULT_INK_BOTTOM, and the rest of the picture is transparent.
+const RESULT = { width: 720, height: 360 };
+const RESULT_INK_BOTTOM = 208;
+
+function resultRibbon(heading, colour) {
+  return banner(heading, colour, { width: 560, height: 96 }).on(RESULT.width / 2, RESULT_INK_BOTTOM - 2);
+}
+
 function winPicture(heading) {
   const bunch = canvas(
-    170,
-    190,
-    line('M50 96L120 190M112 116L124 190', 'white', 2),
-    partyBalloon(BALLOON.yellow, 100).rotate(-14).at(46, 56),
-    partyBalloon(BALLOON.blue, 100).at(112, 72),
+    124,
+    150,
+    line('M38 72L84 150M84 86L92 150', 'white', 2),
+    partyBalloon(BALLOON.yellow, 76).rotate(-14).at(36, 42),
+    partyBalloon(BALLOON.blue, 76).at(84, 54),
   );
   return canvas(
-    720,
-    360,
-    rays(360).at(360, 180),
-    confetti(720, 300, { count: 36, size: 20, seed: heading }).from(0, 0),
-    bunch.at(170, 166),
-    bunch.flip().at(550, 166),
-    icon('trophy', 230).on(360, 250),
-    banner(heading, 'red', { width: 580, height: 130 }).on(360, 360),
+    RESULT.width,
+    RESULT.height,
+    rays(200).at(360, 100),
+    confetti(720, 120, { count: 30, size: 18, seed: heading }).from(0, 0),
+    bunch.at(150, 78),
+    bunch.flip().at(570, 78),
+    icon('trophy', 124).on(360, 126),
+    resultRibbon(heading, 'red'),
   );
 }
 
 function failPicture(heading) {
   return canvas(
-    720,
-    360,
-    cloud(240).on(220, 262),
-    cloud(240, { shape: 1 }).on(500, 262),
-    line('M500 130Q490 190 440 200', 'white', 3),
-    partyBalloon(BALLOON.pink, 120).rotate(12).at(510, 74),
-    icon('teddy-bear', 230).on(360, 262),
-    banner(heading, 'blue', { width: 580, height: 130 }).on(360, 360),
+    RESULT.width,
+    RESULT.height,
+    cloud(200).on(240, 128),
+    cloud(200, { shape: 1 }).on(480, 128),
+    line('M512 86Q502 112 420 96', 'white', 3),
+    partyBalloon(BALLOON.pink, 84).rotate(12).at(520, 46),
+    icon('teddy-bear', 124).on(360, 128),
+    resultRibbon(heading, 'blue'),
   );
 }
 

@@ -1,4 +1,6 @@
+#include <array>
 #include <cstdio>
+#include <functional>
 
 #include "games/quickplay/challenges/balloon_challenge_scenes.h"
 #include "games/quickplay/number_games/number_game_scenes.h"
@@ -64,6 +66,22 @@ class Challenges : public QuickplayTest {
                 ElementsAre(testing::AnyOf(EndsWith("_gamewin.png"), EndsWith("_gamefail.png")),
                             EndsWith("_playagain.png"), testing::StartsWith("btn_fallback")))
         << scene();
+  }
+
+  /// The shown labels that the result picture overlaps, each with the strongest alpha of the picture over it.
+  std::vector<std::pair<std::string, int>> inkOverLabels() const {
+    const std::vector<ShownNode> shown = nodes();
+    const auto result = std::ranges::find_if(shown, [](const ShownNode& node) {
+      return node.picture &&
+             (node.picture->ends_with("_gamewin.png") || node.picture->ends_with("_gamefail.png"));
+    });
+    if (result == shown.end()) return {};
+    std::vector<std::pair<std::string, int>> covered;
+    for (const ShownNode& label : shown) {
+      if (label.text && !label.text->empty() && label.box.intersects(result->box))
+        covered.emplace_back(*label.text, inkOver(*result, label.box));
+    }
+    return covered;
   }
 
   void judgeSums(int times, bool rightly) {
@@ -460,6 +478,50 @@ TEST_F(Challenges, OnlyThePointsThatStandAtTheEndOfTheSumsCount) {
       EXPECT_THAT(labels(), AllOf(Contains(testing::EndsWith("0.0")), Contains(testing::HasSubstr("=")),
                                   Contains(concat('(', 10 - lateSlips, "/10)"))));
       expectResultOverAll();
+    }
+  }
+}
+
+TEST_F(Challenges, TheResultPictureLeavesTheScoreWordAndSumUnderItInSight) {
+  const auto nameTenColours = [this] {
+    for (int i = 0; i < kChallengeTarget; ++i) {
+      const int word = colorOfWord();
+      tapBalloons({word});
+      ASSERT_TRUE(waitUntil([&] { return colorOfWord() != word; }, 1.1));
+    }
+  };
+  const auto judgeTenSums = [this] { judgeSums(kChallengeTarget, true); };
+  const auto tapWhileTheWordIsRight = [this] {
+    waitForClock("1.4");
+    tapPicture("game582_ballon");
+  };
+  const auto popAllInOrder = [this] {
+    for (const Vec2 number : numbersUpwards()) tap(number);
+  };
+  struct Case {
+    ScenePtr (*create)(int id);
+    /// What a winner does; a loser does nothing.
+    std::function<void()> win;
+    /// The least number of those that lie partly under the picture, won and lost: a longer score reaches
+    /// further, and a popped balloon's number is gone.
+    std::array<std::size_t, 2> labelsUnder;
+  };
+  const std::vector<Case> cases{{&GameSence582_14::createScene, nameTenColours, {2, 2}},
+                                {&GameSence582_15::createScene, judgeTenSums, {2, 2}},
+                                {&GameSence580_6::createScene, judgeTenSums, {1, 1}},
+                                {&GameSence582_9::createScene, tapWhileTheWordIsRight, {1, 1}},
+                                {&GameSence582_12::createScene, popAllInOrder, {0, 2}}};
+  // What the picture lets through is dimmed only by the backdrop under it.
+  constexpr int kNearlyClear = 8;
+  for (const auto& [create, win, labelsUnder] : cases) {
+    for (const bool winning : {true, false}) {
+      start(create(1));
+      if (winning) win();
+      waitUntil([&] { return won() || failed(); }, 90);
+      ASSERT_TRUE(winning ? won() : failed()) << scene();
+      const std::vector<std::pair<std::string, int>> covered = inkOverLabels();
+      EXPECT_GE(covered.size(), labelsUnder[winning ? 0 : 1]) << scene();
+      for (const auto& [text, ink] : covered) EXPECT_LE(ink, kNearlyClear) << scene() << " hides " << text;
     }
   }
 }
