@@ -15,7 +15,7 @@ const TASKS = {
 
   async pictures({ jobs }, cache) {
     const { encodePicture } = await import('../kit/draw/raster.js');
-    for (const { key, svg } of jobs) cache.put(key, encodePicture(svg, path.extname(key)));
+    for (const { key, svg, density } of jobs) cache.put(key, encodePicture(svg, path.extname(key), density));
   },
 
   async sounds({ jobs }, cache) {

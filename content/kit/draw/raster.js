@@ -5,13 +5,22 @@ import { PNG } from 'pngjs';
 
 const JPEG_QUALITY = 88;
 
-/** RGBA rows from the top, not premultiplied. Only the top left corner given by `data-size` is kept. */
-export function renderPixels(svg, background) {
-  const [width, height] = svg
+/** The size of the picture in the view, as the drawing gave it. */
+export function viewSize(svg) {
+  return svg
     .match(/data-size="(\d+) (\d+)"/)
     .slice(1)
     .map(Number);
-  const sheet = new Resvg(svg, { background, font: { loadSystemFonts: false } }).render();
+}
+
+/**
+ * RGBA rows from the top, not premultiplied, with `density` pixels to a unit of the drawing. Only the top left
+ * corner given by `data-size` is kept.
+ */
+export function renderPixels(svg, background, density = 1) {
+  const [width, height] = viewSize(svg).map((length) => length * density);
+  const fitTo = { mode: 'zoom', value: density };
+  const sheet = new Resvg(svg, { background, fitTo, font: { loadSystemFonts: false } }).render();
   const { pixels } = sheet;
   const stride = sheet.width * 4;
   const data = Buffer.alloc(width * height * 4);
@@ -27,8 +36,12 @@ export function renderPixels(svg, background) {
 }
 
 /** The bytes of a '.png' or '.jpg' file. */
-export function encodePicture(svg, extension) {
-  if (extension === '.jpg') return jpeg.encode(renderPixels(svg, 'white'), JPEG_QUALITY).data;
+export function encodePicture(svg, extension, density = 1) {
+  if (extension === '.jpg') return jpeg.encode(renderPixels(svg, 'white', density), JPEG_QUALITY).data;
   // Without a row filter, flat art like ours decodes in less than half the time and is no larger.
-  return PNG.sync.write(renderPixels(svg), { filterType: 0, deflateLevel: 6, deflateStrategy: 0 });
+  return PNG.sync.write(renderPixels(svg, undefined, density), {
+    filterType: 0,
+    deflateLevel: 6,
+    deflateStrategy: 0,
+  });
 }

@@ -6,9 +6,14 @@
 
 namespace park {
 
-PendingImage::PendingImage(const ImageCodec& codec, std::string path)
-    : image_(std::async(std::launch::deferred,
-                        [&codec, path = std::move(path)] { return codec.decode(path).value_or(Image{}); })) {}
+PendingImage::PendingImage(const ImageCodec& codec, std::string path, Size viewSize, int density)
+    : decoded_(std::async(std::launch::deferred, [&codec, path = std::move(path), viewSize, density] {
+        Decoded decoded{codec.decode(path).value_or(Image{})};
+        decoded.fileSize = decoded.image.size();
+        decoded.halvings = halvingsFor(decoded.fileSize, viewSize, density);
+        for (int i = 0; i < decoded.halvings; ++i) decoded.image = halved(decoded.image);
+        return decoded;
+      })) {}
 
 DecoderPool::DecoderPool() {
   const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, 4U);

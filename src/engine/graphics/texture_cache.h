@@ -13,9 +13,12 @@ namespace park {
 
 class Assets;
 
+/// The file that gives each built picture's size in the view, whatever its pixels.
+inline constexpr std::string_view kPictureSizesFile = "picture_sizes.txt";
+
 class TextureCache {
  public:
-  TextureCache(Assets& assets, const ImageCodec& codec) : assets_(assets), codec_(codec) {}
+  TextureCache(Assets& assets, const ImageCodec& codec);
 
   /// Loads on a miss, with the decoding in the background. A picture that cannot be read is noted and gives
   /// an empty texture.
@@ -32,6 +35,12 @@ class TextureCache {
   /// Drops every picture that was not preloaded and that no node shows.
   void releaseUnused();
 
+  /// The canvas's whole pixels to a unit of the view. Pictures loaded from now on are halved where they have
+  /// at least twice as many.
+  void wantDensity(int density) { density_ = density; }
+  /// The pixels of a file anew, decoded in the background for `density`.
+  std::shared_ptr<const PendingImage> decode(const std::string& path, Size viewSize, int density);
+
  private:
   struct Entry {
     TexturePtr texture;
@@ -47,6 +56,8 @@ class TextureCache {
 
   Assets& assets_;
   const ImageCodec& codec_;
+  std::map<std::string, Size, std::less<>> viewSizes_;
+  int density_ = 1;
   DecoderPool decoders_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::deque<Preload> preloads_;

@@ -3,6 +3,7 @@
 
 #include "drive/scene_index.h"
 #include "engine/core/strings.h"
+#include "engine/graphics/texture_cache.h"
 #include "platform/host/folders.h"
 #include "support/game_test.h"
 
@@ -20,10 +21,12 @@ constexpr std::string_view kBareMap = R"(<map tilewidth="40" tileheight="40" hei
   <objectgroup name="objs"/>
 </map>)";
 
-/// Fills a folder with the back buttons and, unless `tmx` is empty, with that text as the family's first map.
+/// Fills a folder with the back buttons, the list of the sizes of pictures and, unless `tmx` is empty, with
+/// that text as the family's first map.
 void prepareAssets(const fs::path& folder, int family, std::string_view tmx) {
-  for (const char* button : {"btn_fallback.png", "btn_fallback4.png"}) {
-    fs::copy_file(fs::path(findAssetsFolder()) / button, folder / button);
+  for (const std::string_view file :
+       {std::string_view("btn_fallback.png"), "btn_fallback4.png", kPictureSizesFile}) {
+    fs::copy_file(fs::path(findAssetsFolder()) / file, folder / file);
   }
   if (tmx.empty()) return;
   std::ofstream(folder / concat("game", family, family == 402 ? "_gate.tmx" : "_gate1.tmx")) << tmx;
