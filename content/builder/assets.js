@@ -38,7 +38,12 @@ export class Assets {
     const slip = svg.match(/[" (,-](NaN|undefined|Infinity|\[object Object\])[" ),]/);
     if (slip) throw new Error(`picture "${name}" has ${slip[1]} for a number or a colour`);
     const density = densityFor(shownAt);
-    this.#addJob({ name, svg, density, key: this.#addFile(name, this.#renderers.picture, svg, `${density}`) });
+    this.#addJob({
+      name,
+      svg,
+      density,
+      key: this.#addFile(name, this.#renderers.picture, svg, `${density}`),
+    });
     this.#sizes.set(name, viewSize(svg));
   }
 

@@ -11,6 +11,7 @@ namespace park {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::literals;
 
 constexpr std::string_view kTruncatedMap =
     R"(<map tilewidth="40" tileheight="40" height="1"><layer name="blo)";
@@ -24,8 +25,7 @@ constexpr std::string_view kBareMap = R"(<map tilewidth="40" tileheight="40" hei
 /// Fills a folder with the back buttons, the list of the sizes of pictures and, unless `tmx` is empty, with
 /// that text as the family's first map.
 void prepareAssets(const fs::path& folder, int family, std::string_view tmx) {
-  for (const std::string_view file :
-       {std::string_view("btn_fallback.png"), "btn_fallback4.png", kPictureSizesFile}) {
+  for (const std::string_view file : {"btn_fallback.png"sv, "btn_fallback4.png"sv, kPictureSizesFile}) {
     fs::copy_file(fs::path(findAssetsFolder()) / file, folder / file);
   }
   if (tmx.empty()) return;
