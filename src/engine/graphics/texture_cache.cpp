@@ -1,5 +1,9 @@
 #include "engine/graphics/texture_cache.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/strings.h"
 #include "engine/platform.h"
 #include "engine/storage/assets.h"
@@ -7,6 +11,13 @@
 namespace park {
 
 TextureCache::TextureCache(Assets& assets, const ImageCodec& codec) : assets_(assets), codec_(codec) {
+#ifdef __GLIBC__
+  // Decoded pictures are large and live for a scene, and the decoders make larger ones still, which they soon
+  // free. Once such a buffer is freed, glibc would keep the next ones in the heaps of the decoding threads
+  // and seldom give them back; with a fixed threshold, each has a mapping of its own and is returned when
+  // freed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   // Each line is a name, a width and a height.
   for (const std::string& line : split(assets_.read(kPictureSizesFile), '\n')) {
     const std::vector<std::string> words = split(line, ' ');
