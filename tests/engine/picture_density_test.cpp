@@ -11,6 +11,7 @@
 #include "engine/graphics/texture_cache.h"
 #include "engine/storage/assets.h"
 #include "platform/graphics/sdl_images.h"
+#include "platform/host/folders.h"
 #include "support/game_test.h"
 
 namespace park {
@@ -120,6 +121,18 @@ TEST_F(PictureFiles, AreHalvedForASmallWindowAndDecodedAgainWhenItGrows) {
   drawUntil(*picture, small, [&] { return width() == 10; });
   EXPECT_EQ(width(), 10);
   for (const Recorder* canvas : {&small, &large}) EXPECT_EQ(canvas->drawn.back().box, (Rect{0, 0, 10, 6}));
+}
+
+TEST_F(PictureFiles, AJpegIsMeasuredBeforeItIsDecodedUnlessItIsCutShort) {
+  const std::string photo = findAssetsFolder() + "/game304_1.jpg";
+  const std::optional<Size> size = codec.peekSize(photo);
+  ASSERT_TRUE(size);
+  EXPECT_EQ(*size, codec.decode(photo)->size());
+
+  const std::string cut = folder.path() + "/cut.jpg";
+  std::filesystem::copy_file(photo, cut);
+  std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 1);
+  EXPECT_EQ(codec.peekSize(cut), std::nullopt);
 }
 
 }  // namespace
