@@ -16,7 +16,7 @@ PendingImage::PendingImage(const ImageCodec& codec, std::string path, Size viewS
       })) {}
 
 DecoderPool::DecoderPool() {
-  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, 4U);
+  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
   for (unsigned i = 0; i < count; ++i)
     threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
 }

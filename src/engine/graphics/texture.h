@@ -26,7 +26,8 @@ class Texture {
   };
 
   /// One pixel to a unit of the view.
-  Texture(std::string name, Image image) : Texture(std::move(name), image.size(), std::move(image)) {}
+  Texture(std::string name, Image image)
+      : name_(std::move(name)), size_(image.size()), image_(std::move(image)) {}
   Texture(std::string name, Size size, Image image)
       : name_(std::move(name)), size_(size), image_(std::move(image)) {}
   /// A scene can be laid out from the size while the pixels are still being decoded. With a cache, the file
@@ -70,8 +71,5 @@ using TexturePtr = std::shared_ptr<const Texture>;
 
 /// The picture of that name (or absolute path) from the texture cache, loaded if need be. Never null.
 TexturePtr texture(std::string_view name);
-
-/// The smallest whole number of pixels to a unit of the view that is at least `outputDensity`.
-int wholeDensity(float outputDensity);
 
 }  // namespace park
