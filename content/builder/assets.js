@@ -5,6 +5,8 @@ import { digest } from './sources.js';
 
 /** Pixels to a unit of the view, at the largest scale at which a scene shows a picture. */
 const TEXELS_PER_UNIT = 2;
+/** Holds each picture at half its size, which is all that a small window needs. */
+export const HALVED_FOLDER = 'half';
 
 /** The pixels to a unit of the view of a picture that a scene shows up to `shownAt` times its size. */
 export function densityFor(shownAt = 1) {
@@ -38,12 +40,15 @@ export class Assets {
     const slip = svg.match(/[" (,-](NaN|undefined|Infinity|\[object Object\])[" ),]/);
     if (slip) throw new Error(`picture "${name}" has ${slip[1]} for a number or a colour`);
     const density = densityFor(shownAt);
-    this.#addJob({
-      name,
+    const key = this.#addFile(name, this.#renderers.picture, svg, `${density}`);
+    const halfKey = this.#addFile(
+      `${HALVED_FOLDER}/${name}`,
+      this.#renderers.picture,
       svg,
-      density,
-      key: this.#addFile(name, this.#renderers.picture, svg, `${density}`),
-    });
+      `${density}`,
+      'half',
+    );
+    this.#addJob({ name, svg, density, key, halfKey });
     this.#sizes.set(name, viewSize(svg));
   }
 
@@ -89,6 +94,7 @@ export class Assets {
   }
 
   #addJob(job) {
-    if (!this.#cache.has(job.key)) this.#jobs.set(job.key, job);
+    const keys = [job.key, job.halfKey].filter(Boolean);
+    if (!keys.every((key) => this.#cache.has(key))) this.#jobs.set(job.key, job);
   }
 }

@@ -17,6 +17,8 @@
 namespace park {
 namespace {
 
+constexpr Color kRed{255, 0, 0};
+
 /// Notes what it is asked to draw.
 struct Recorder : Canvas {
   struct Drawn {
@@ -38,24 +40,28 @@ struct Recorder : Canvas {
 };
 
 /// A folder of built pictures, listed at 10 x 6 in the view, some of them damaged, and one that is not
-/// listed.
+/// listed. The files are white, their copies at half the size red.
 class PictureFiles : public testing::Test {
  protected:
   PictureFiles() {
-    write("double.png", {20, 12});
-    write("twin.png", {20, 12});
-    write("single.png", {10, 6});
-    write("unlisted.png", {8, 4});
-    write("cut.png", {20, 12});
-    std::filesystem::resize_file(folder.path() + "/cut.png",
-                                 std::filesystem::file_size(folder.path() + "/cut.png") / 2);
+    std::filesystem::create_directory(folder.path() + "/half");
+    for (const char* name : {"double.png", "twin.png", "lone.png", "cut.png"}) write(name, {20, 12}, kWhite);
+    write("half/double.png", {10, 6}, kRed);
+    write("half/twin.png", {20, 12}, kRed);
+    write("half/lone.png", {10, 6}, kRed);
+    write("single.png", {10, 6}, kWhite);
+    write("unlisted.png", {8, 4}, kWhite);
+    for (const char* name : {"cut.png", "half/lone.png"}) {
+      const std::string path = folder.path() + "/" + name;
+      std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    }
     std::ofstream(folder.path() + "/" + std::string(kPictureSizesFile))
-        << "cut.png 10 6\ndouble.png 10 6\ngone.png 10 6\nsingle.png 10 6\ntwin.png 10 6\n";
+        << "cut.png 10 6\ndouble.png 10 6\ngone.png 10 6\nlone.png 10 6\nsingle.png 10 6\ntwin.png 10 6\n";
     cache.emplace(assets, codec);
   }
 
-  void write(const std::string& name, Size pixels) {
-    Image image(static_cast<int>(pixels.width), static_cast<int>(pixels.height), kWhite);
+  void write(const std::string& name, Size pixels, Color colour) {
+    Image image(static_cast<int>(pixels.width), static_cast<int>(pixels.height), colour);
     ASSERT_TRUE(codec.writePng(image, folder.path() + "/" + name));
   }
 
@@ -110,17 +116,29 @@ TEST_F(PictureFiles, AreHalvedForASmallWindowAndDecodedAgainWhenItGrows) {
   const TexturePtr picture = cache->get("double.png");
   Recorder small(1);
   Recorder large(2.25f);
-  const auto width = [&] { return picture->image().width; };
+  const auto pixels = [&] { return std::pair(picture->image().width, picture->image().at(0, 0)); };
   drawUntil(*picture, small, [&] { return !small.drawn.empty(); });
-  EXPECT_EQ(width(), 10);
+  EXPECT_EQ(pixels(), std::pair(10, kRed)) << "the copy at half the size";
 
-  drawUntil(*picture, large, [&] { return width() == 20; });
-  EXPECT_EQ(width(), 20) << "the file's own pixels, since it has fewer than the window";
+  drawUntil(*picture, large, [&] { return pixels().first == 20; });
+  EXPECT_EQ(pixels(), std::pair(20, kWhite)) << "the file's own pixels, since it has fewer than the window";
   EXPECT_EQ(cache->get("twin.png")->image().width, 20) << "loaded while the window is large";
 
-  drawUntil(*picture, small, [&] { return width() == 10; });
-  EXPECT_EQ(width(), 10);
+  drawUntil(*picture, small, [&] { return pixels().first == 10; });
+  EXPECT_EQ(pixels(), std::pair(10, kRed));
   for (const Recorder* canvas : {&small, &large}) EXPECT_EQ(canvas->drawn.back().box, (Rect{0, 0, 10, 6}));
+}
+
+TEST_F(PictureFiles, TrustTheirCopyAtHalfTheSizeOnlyAsFarAsItReads) {
+  // The copy has the pixels of the whole, or is cut short.
+  for (const char* name : {"twin.png", "lone.png"}) {
+    const TexturePtr picture = cache->get(name);
+    EXPECT_EQ(picture->size(), Size(10, 6)) << name;
+    EXPECT_EQ(picture->image().width, 10) << name;
+  }
+  EXPECT_EQ(cache->get("twin.png")->image().at(0, 0), kRed);
+  EXPECT_EQ(cache->get("lone.png")->image().at(0, 0), kWhite);
+  EXPECT_THAT(assets.missing(), IsEmpty());
 }
 
 TEST_F(PictureFiles, AJpegIsMeasuredBeforeItIsDecodedUnlessItIsCutShort) {

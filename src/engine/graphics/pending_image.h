@@ -20,13 +20,15 @@ class ImageCodec;
 class PendingImage {
  public:
   /// A picture shown at `viewSize` that has at least twice `density` pixels to a unit of the view is halved
-  /// until it has fewer, so that memory follows the window. An empty `viewSize` keeps every pixel.
-  PendingImage(const ImageCodec& codec, std::string path, Size viewSize = {}, int density = 1);
+  /// until it has fewer, so that memory follows the window; where it has a copy at half its size at
+  /// `halfPath`, that copy is read instead. An empty `viewSize` keeps every pixel.
+  PendingImage(const ImageCodec& codec, std::string path, Size viewSize = {}, int density = 1,
+               std::string halfPath = {});
 
   /// Decodes, or waits for the thread that is doing so. Empty if the file does not decode.
   const Image& get() const { return decoded_.get().image; }
   bool isReady() const { return decoded_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
-  /// The size of the file's own pixels, and how often they were halved; these wait too.
+  /// The size of the pixels of the file at `path`, and how often they were halved; these wait too.
   Size fileSize() const { return decoded_.get().fileSize; }
   int halvings() const { return decoded_.get().halvings; }
 

@@ -19,12 +19,8 @@ int wholeDensity(float outputDensity) {
 }  // namespace
 
 Texture::Texture(std::string name, Size size, std::shared_ptr<const PendingImage> pending,
-                 TextureCache* cache, std::string path)
-    : name_(std::move(name)),
-      size_(size),
-      cache_(cache),
-      path_(std::move(path)),
-      pending_(std::move(pending)) {}
+                 TextureCache* cache)
+    : name_(std::move(name)), size_(size), cache_(cache), pending_(std::move(pending)) {}
 
 const Image& Texture::image() const {
   return pending_ ? pending_->get() : image_;
@@ -59,7 +55,7 @@ void Texture::suit(int density) const {
   if (density == suitedTo_ || replacement_ || !pending_->isReady()) return;
   suitedTo_ = density;
   if (halvingsFor(pending_->fileSize(), size_, density) != pending_->halvings()) {
-    replacement_ = cache_->decode(path_, size_, density);
+    replacement_ = cache_->decode(name_, size_, density);
   }
 }
 

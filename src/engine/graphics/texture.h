@@ -30,10 +30,10 @@ class Texture {
       : name_(std::move(name)), size_(image.size()), image_(std::move(image)) {}
   Texture(std::string name, Size size, Image image)
       : name_(std::move(name)), size_(size), image_(std::move(image)) {}
-  /// A scene can be laid out from the size while the pixels are still being decoded. With a cache, the file
-  /// at `path` is decoded again when the canvas wants more or fewer pixels.
+  /// A scene can be laid out from the size while the pixels are still being decoded. With a cache, the
+  /// picture is decoded again when the canvas wants more or fewer pixels.
   Texture(std::string name, Size size, std::shared_ptr<const PendingImage> pending,
-          TextureCache* cache = nullptr, std::string path = {});
+          TextureCache* cache = nullptr);
 
   const std::string& name() const { return name_; }
   /// In units of the view.
@@ -60,7 +60,6 @@ class Texture {
   Size size_;
   Image image_;
   TextureCache* cache_ = nullptr;
-  std::string path_;
   mutable std::shared_ptr<const PendingImage> pending_;
   mutable std::shared_ptr<const PendingImage> replacement_;
   mutable int suitedTo_ = 0;

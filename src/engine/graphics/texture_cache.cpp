@@ -66,11 +66,16 @@ TextureCache::Entry& TextureCache::entry(std::string_view name) {
   return entries_[key] = {load(key)};
 }
 
-std::shared_ptr<const PendingImage> TextureCache::decode(const std::string& path, Size viewSize,
+std::shared_ptr<const PendingImage> TextureCache::decode(const std::string& name, Size viewSize,
                                                          int density) {
-  auto pending = std::make_shared<PendingImage>(codec_, path, viewSize, density);
+  auto pending =
+      std::make_shared<PendingImage>(codec_, assets_.path(name), viewSize, density, halfPath(name));
   decoders_.enqueue(pending);
   return pending;
+}
+
+std::string TextureCache::halfPath(const std::string& name) const {
+  return viewSizes_.contains(name) ? assets_.path(concat(kHalvedFolder, name)) : std::string();
 }
 
 TexturePtr TextureCache::load(const std::string& name) {
@@ -82,14 +87,14 @@ TexturePtr TextureCache::load(const std::string& name) {
   const auto ownSizeIfEmpty = [&](Size fileSize) { return viewSize == Size{} ? fileSize : viewSize; };
   if (const std::optional<Size> peeked = codec_.peekSize(path)) {
     const Size size = ownSizeIfEmpty(*peeked);
-    return std::make_shared<Texture>(name, size, decode(path, size, density_), this, path);
+    return std::make_shared<Texture>(name, size, decode(name, size, density_), this);
   }
-  auto pending = std::make_shared<const PendingImage>(codec_, path, viewSize, density_);
+  auto pending = std::make_shared<const PendingImage>(codec_, path, viewSize, density_, halfPath(name));
   if (pending->get().pixels.empty()) {
     assets_.noteMissing(name);
     return std::make_shared<Texture>(name, Image{});
   }
-  return std::make_shared<Texture>(name, ownSizeIfEmpty(pending->fileSize()), std::move(pending), this, path);
+  return std::make_shared<Texture>(name, ownSizeIfEmpty(pending->fileSize()), std::move(pending), this);
 }
 
 }  // namespace park

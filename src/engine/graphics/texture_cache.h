@@ -15,6 +15,8 @@ class Assets;
 
 /// The file that gives each built picture's size in the view, whatever its pixels.
 inline constexpr std::string_view kPictureSizesFile = "picture_sizes.txt";
+/// Holds each built picture at half its size, which is all that a small window needs.
+inline constexpr std::string_view kHalvedFolder = "half/";
 
 class TextureCache {
  public:
@@ -38,8 +40,8 @@ class TextureCache {
   /// The canvas's whole pixels to a unit of the view. Pictures loaded from now on are halved where they have
   /// at least twice as many.
   void wantDensity(int density) { density_ = density; }
-  /// The pixels of a file anew, decoded in the background for `density`.
-  std::shared_ptr<const PendingImage> decode(const std::string& path, Size viewSize, int density);
+  /// The pixels of a picture anew, decoded in the background for `density`.
+  std::shared_ptr<const PendingImage> decode(const std::string& name, Size viewSize, int density);
 
  private:
   struct Entry {
@@ -52,6 +54,8 @@ class TextureCache {
   };
 
   Entry& entry(std::string_view name);
+  /// Where the copy of a built picture at half its size is, or "".
+  std::string halfPath(const std::string& name) const;
   TexturePtr load(const std::string& name);
 
   Assets& assets_;
