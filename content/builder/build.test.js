@@ -55,7 +55,11 @@ test('renders two pixels to a unit of the view, or enough for the largest scale 
   assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [60, 40]);
   const { width, height } = jpeg.decode(shop.read('b.jpg', null));
   assert.deepEqual([width, height], [120, 80]);
-  assert.equal(shop.read('half/a.png', null).readUInt32BE(16), 30, 'a copy at half the size, for small windows');
+  assert.equal(
+    shop.read('half/a.png', null).readUInt32BE(16),
+    30,
+    'a copy at half the size, for small windows',
+  );
   assert.equal(jpeg.decode(shop.read('half/b.jpg', null)).width, 60);
   assert.equal(shop.read('c1.png', null).readUInt32BE(16), 14);
   assert.equal(shop.read('picture_sizes.txt'), 'a.png 30 20\nb.jpg 30 20\nc1.png 7 5\n');
