@@ -20,12 +20,22 @@ function matching(pattern, names) {
   return found.sort((a, b) => a.localeCompare(b, 'en', { numeric: true }));
 }
 
-function loadPicture(file) {
+/** The size in the view of each picture that the folder's list names. */
+function viewSizes(dir) {
+  const list = path.join(dir, 'picture_sizes.txt');
+  if (!fs.existsSync(list)) return new Map();
+  const lines = fs.readFileSync(list, 'utf8').split('\n').filter(Boolean);
+  return new Map(lines.map((line) => line.split(' ')).map(([name, ...size]) => [name, size.map(Number)]));
+}
+
+/** Shown at its size in the view; a picture that the list does not name has a pixel to the unit. */
+function loadPicture(file, sizes) {
   const bytes = fs.readFileSync(file);
   const isPng = file.endsWith('.png');
-  const { width, height } = isPng
+  const pixels = isPng
     ? { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) }
     : jpeg.decode(bytes);
+  const [width, height] = sizes.get(path.basename(file)) ?? [pixels.width, pixels.height];
   const address = `data:image/${isPng ? 'png' : 'jpeg'};base64,${bytes.toString('base64')}`;
   const picture = svg(width, height, `<image width="${width}" height="${height}" href="${address}"/>`);
   return { label: `${path.basename(file)} ${width}×${height}`, picture };
@@ -40,7 +50,8 @@ function entriesOf(pattern, assetsDir) {
   }
   const dir = pattern.includes('/') || fs.existsSync(pattern) ? path.dirname(pattern) : assetsDir;
   const pictures = fs.readdirSync(dir).filter((name) => /\.(png|jpg)$/.test(name));
-  return matching(path.basename(pattern), pictures).map((name) => loadPicture(path.join(dir, name)));
+  const sizes = viewSizes(dir);
+  return matching(path.basename(pattern), pictures).map((name) => loadPicture(path.join(dir, name), sizes));
 }
 
 /** Each picture lies on a lighter patch that shows its box, which is also its hit box. */

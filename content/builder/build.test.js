@@ -3,6 +3,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
+import jpeg from 'jpeg-js';
 import { build } from './build.js';
 
 const KIT = new URL('../kit/draw.js', import.meta.url);
@@ -39,6 +40,29 @@ test('writes each file in the format that its name says', async (t) => {
   assert.match(shop.read('a.jpg', 'hex'), /^ffd8ff/);
   assert.equal(shop.read('html/a.html'), 'page');
   assert.match(shop.read('strings.plist'), /<key>sum<\/key><string>1 &lt; 2 &amp; 三<\/string>/);
+});
+
+test('renders two pixels to a unit of the view, or enough for the largest scale shown, and lists view sizes', async (t) => {
+  const shop = workshop(t);
+  shop.module(
+    'app/a.js',
+    `assets.picture('a.png', kit.rect(30, 20, 'red'));
+     assets.picture('b.jpg', kit.rect(30, 20, 'red'), { shownAt: 1.6 });
+     assets.frames('c', [kit.rect(7, 5, 'red')], { shownAt: 0.5 });`,
+  );
+  await shop.build();
+  const png = shop.read('a.png', null);
+  assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [60, 40]);
+  const { width, height } = jpeg.decode(shop.read('b.jpg', null));
+  assert.deepEqual([width, height], [120, 80]);
+  assert.equal(
+    shop.read('half/a.png', null).readUInt32BE(16),
+    30,
+    'a copy at half the size, for small windows',
+  );
+  assert.equal(jpeg.decode(shop.read('half/b.jpg', null)).width, 60);
+  assert.equal(shop.read('c1.png', null).readUInt32BE(16), 14);
+  assert.equal(shop.read('picture_sizes.txt'), 'a.png 30 20\nb.jpg 30 20\nc1.png 7 5\n');
 });
 
 test('renders only what an edit changed, restores what was lost and removes what is stale', async (t) => {

@@ -6,6 +6,7 @@ import { digest, filesUnder } from './sources.js';
 
 const RECORD = '.manifests.json';
 const TEXTS = 'strings.plist';
+const PICTURE_SIZES = 'picture_sizes.txt';
 
 /** The manifests, by module, that the folder was last built from. */
 export function installedManifests(out) {
@@ -15,9 +16,13 @@ export function installedManifests(out) {
 export function install(out, manifests, cache) {
   const files = merge(manifests, 'files');
   const texts = merge(manifests, 'texts');
-  const plist = toPlist(texts);
-  files[TEXTS] = `${digest(plist)}.plist`;
-  if (!cache.has(files[TEXTS])) cache.put(files[TEXTS], plist);
+  for (const [name, data] of [
+    [TEXTS, toPlist(texts)],
+    [PICTURE_SIZES, listSizes(merge(manifests, 'pictures'))],
+  ]) {
+    files[name] = digest(data) + path.extname(name);
+    if (!cache.has(files[name])) cache.put(files[name], data);
+  }
 
   // Only what an earlier build put here is ever removed.
   const record = path.join(out, RECORD);
@@ -45,7 +50,7 @@ function merge(manifests, section) {
   const owners = new Map();
   const clashes = [];
   for (const [module, manifest] of Object.entries(manifests)) {
-    for (const [name, value] of Object.entries(manifest[section])) {
+    for (const [name, value] of Object.entries(manifest[section] ?? {})) {
       if (owners.has(name)) clashes.push(`"${name}" is defined by both ${owners.get(name)} and ${module}`);
       owners.set(name, module);
       merged[name] = value;
@@ -53,6 +58,12 @@ function merge(manifests, section) {
   }
   if (clashes.length > 0) throw new Error(clashes.join('\n'));
   return merged;
+}
+
+/** A line for each picture: its name, then its width and height in the view, whatever its pixels are. */
+function listSizes(pictures) {
+  const names = Object.keys(pictures).sort();
+  return names.map((name) => `${name} ${pictures[name].join(' ')}\n`).join('');
 }
 
 function toPlist(texts) {

@@ -14,8 +14,12 @@ const TASKS = {
   },
 
   async pictures({ jobs }, cache) {
-    const { encodePicture } = await import('../kit/draw/raster.js');
-    for (const { key, svg } of jobs) cache.put(key, encodePicture(svg, path.extname(key)));
+    const { encodePictureAndHalf } = await import('../kit/draw/raster.js');
+    for (const { key, halfKey, svg, density } of jobs) {
+      const [whole, half] = encodePictureAndHalf(svg, path.extname(key), density);
+      cache.put(key, whole);
+      cache.put(halfKey, half);
+    }
   },
 
   async sounds({ jobs }, cache) {

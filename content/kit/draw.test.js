@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { THEME_NAMES, icon, lettering, range, rect, scene, scenery } from './draw.js';
+import { halvePixels } from './draw/raster.js';
 
 test('icons and lettering reach all four edges of their box', () => {
   for (const drawing of [
@@ -27,6 +28,12 @@ test('a small cut-out of a large scene shows the same pixels', () => {
 
 test('translucent colours keep their strength', () => {
   assert.deepEqual(rect(4, 4, '#ff0000', { opacity: 0.5 }).pixels().at(1, 1), [255, 0, 0, 128]);
+});
+
+test('halving counts each colour as much as it is opaque, and keeps an odd edge', () => {
+  const data = Buffer.from([255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 255]);
+  const half = halvePixels({ width: 3, height: 1, data });
+  assert.deepEqual([half.width, half.height, ...half.data], [2, 1, 255, 0, 0, 128, 0, 255, 0, 255]);
 });
 
 test('every theme fills a picture of any shape, and its seed alone varies it', () => {

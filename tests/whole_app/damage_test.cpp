@@ -59,20 +59,28 @@ TEST(Damage, CorruptDatabases) {
   EXPECT_THAT(driver.missing(), IsEmpty());
 }
 
+/// Links the files of one folder from another, but for those with one of the extensions, which are cut short.
+void copyCutShort(const fs::path& from, const fs::path& to, const std::vector<std::string>& extensions) {
+  for (const auto& entry : fs::directory_iterator(from)) {
+    const fs::path copy = to / entry.path().filename();
+    if (entry.is_directory()) {
+      fs::create_directory(copy);
+      copyCutShort(entry.path(), copy, extensions);
+    } else if (std::ranges::count(extensions, copy.extension().string()) == 0) {
+      fs::create_symlink(entry.path(), copy);
+    } else {
+      std::string start(std::min<std::size_t>(entry.file_size() / 2, 3000), '\0');
+      std::ifstream(entry.path()).read(start.data(), std::ssize(start));
+      std::ofstream(copy) << start;
+    }
+  }
+}
+
 class DamagedAssets : public testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(DamagedAssets, CutShort) {
   const TemporaryFolder assets;
-  for (const auto& entry : fs::directory_iterator(findAssetsFolder())) {
-    const fs::path copy = assets.path() / entry.path().filename();
-    if (std::ranges::count(GetParam(), copy.extension().string()) == 0) {
-      fs::create_symlink(entry.path(), copy);
-      continue;
-    }
-    std::string start(std::min<std::size_t>(entry.file_size() / 2, 3000), '\0');
-    std::ifstream(entry.path()).read(start.data(), std::ssize(start));
-    std::ofstream(copy) << start;
-  }
+  copyCutShort(findAssetsFolder(), assets.path(), GetParam());
   Driver driver({.assetsFolder = assets.path()});
   playEveryClass(driver);
 }

@@ -59,8 +59,8 @@ void BitmapLabel::draw(const DrawContext& context) const {
   float pen = 0;
   for (const Glyph* glyph : shown_) {
     const Vec2 corner{pen + glyph->offset.x, lineHeight_ - glyph->offset.y - glyph->source.height};
-    context.canvas.drawTexture(*sheet_, glyph->source, context.toView * Transform::translation(corner),
-                               tint_.faded(context.opacity));
+    sheet_->draw(context.canvas, glyph->source, context.toView * Transform::translation(corner),
+                 tint_.faded(context.opacity));
     pen += glyph->advance;
   }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/geometry.h"
 
 namespace park {
 
@@ -19,6 +20,14 @@ struct Image {
 
   Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
   const Color& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  Size size() const { return {width, height}; }
 };
+
+/// Half the size, rounded up.
+Image halved(const Image& image);
+
+/// How often a picture of `pixels` that is shown at `viewSize` can be halved and still have at least
+/// `density` pixels to a unit of the view.
+int halvingsFor(Size pixels, Size viewSize, int density);
 
 }  // namespace park

@@ -6,12 +6,28 @@
 
 namespace park {
 
-PendingImage::PendingImage(const ImageCodec& codec, std::string path)
-    : image_(std::async(std::launch::deferred,
-                        [&codec, path = std::move(path)] { return codec.decode(path).value_or(Image{}); })) {}
+PendingImage::PendingImage(const ImageCodec& codec, std::string path, Size viewSize, int density,
+                           std::string halfPath)
+    : decoded_(std::async(std::launch::deferred, [&codec, path = std::move(path), viewSize, density,
+                                                  halfPath = std::move(halfPath)] {
+        Decoded decoded;
+        // The copy is only trusted as far as its file reads; whatever its size, it is shown at `viewSize`.
+        const std::optional<Size> whole = halfPath.empty() ? std::nullopt : codec.peekSize(path);
+        if (whole && halvingsFor(*whole, viewSize, density) > 0) {
+          decoded = {codec.decode(halfPath).value_or(Image{}), *whole, 1};
+        }
+        if (decoded.image.pixels.empty()) {
+          decoded = {codec.decode(path).value_or(Image{})};
+          decoded.fileSize = decoded.image.size();
+        }
+        const int more = halvingsFor(decoded.image.size(), viewSize, density);
+        for (int i = 0; i < more; ++i) decoded.image = halved(decoded.image);
+        decoded.halvings += more;
+        return decoded;
+      })) {}
 
 DecoderPool::DecoderPool() {
-  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, 4U);
+  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
   for (unsigned i = 0; i < count; ++i)
     threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
 }

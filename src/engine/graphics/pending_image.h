@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/geometry.h"
 #include "engine/graphics/image.h"
 
 namespace park {
@@ -18,14 +19,27 @@ class ImageCodec;
 /// A file's pixels, decoded once by whichever thread needs them first.
 class PendingImage {
  public:
-  PendingImage(const ImageCodec& codec, std::string path);
+  /// A picture shown at `viewSize` that has at least twice `density` pixels to a unit of the view is halved
+  /// until it has fewer, so that memory follows the window; where it has a copy at half its size at
+  /// `halfPath`, that copy is read instead. An empty `viewSize` keeps every pixel.
+  PendingImage(const ImageCodec& codec, std::string path, Size viewSize = {}, int density = 1,
+               std::string halfPath = {});
 
   /// Decodes, or waits for the thread that is doing so. Empty if the file does not decode.
-  const Image& get() const { return image_.get(); }
-  bool isReady() const { return image_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+  const Image& get() const { return decoded_.get().image; }
+  bool isReady() const { return decoded_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+  /// The size of the pixels of the file at `path`, and how often they were halved; these wait too.
+  Size fileSize() const { return decoded_.get().fileSize; }
+  int halvings() const { return decoded_.get().halvings; }
 
  private:
-  std::shared_future<Image> image_;
+  struct Decoded {
+    Image image;
+    Size fileSize;
+    int halvings = 0;
+  };
+
+  std::shared_future<Decoded> decoded_;
 };
 
 /// A few threads that decode pictures ahead of need, first come first served.

@@ -46,11 +46,14 @@ void RenderTexture::stamp(const Texture& picture, Vec2 centre, float scale) {
   const Rect box = Rect::around({centre.x, size().height - centre.y}, picture.size() * scale);
   const Area area{pixelAt(box.x - 1, image_.width), pixelAt(box.y - 1, image_.height),
                   pixelAt(box.right() + 2, image_.width), pixelAt(box.top() + 2, image_.height)};
+  const Scale density = picture.density();
   for (int y = area.top; y < area.bottom; ++y) {
     for (int x = area.left; x < area.right; ++x) {
       Color& pixel = image_.at(x, y);
       if (pixel.a == 255) continue;
-      const Color ink = condensed(picture.image(), (Vec2{x, y} - box.origin()) / scale, 1 / scale);
+      const Vec2 inPicture = (Vec2{x, y} - box.origin()) / scale;
+      const Color ink =
+          condensed(picture.image(), {inPicture.x * density.x, inPicture.y * density.y}, density.x / scale);
       if (ink.a > pixel.a) pixel = ink;
     }
   }

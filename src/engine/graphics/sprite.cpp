@@ -46,7 +46,7 @@ void Sprite::drawPart(const DrawContext& context, const Rect& part) const {
   Transform toView = context.toView;
   if (flippedX_) toView = toView * Transform{.xAxis = {-1, 0}, .origin = {rect_.width, 0}};
   toView = toView * Transform::translation({source.x - rect_.x, rect_.top() - source.top()});
-  context.canvas.drawTexture(*texture_, source, toView, tint_.faded(context.opacity));
+  texture_->draw(context.canvas, source, toView, tint_.faded(context.opacity));
 }
 
 }  // namespace park

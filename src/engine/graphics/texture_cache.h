@@ -13,9 +13,14 @@ namespace park {
 
 class Assets;
 
+/// The file that gives each built picture's size in the view, whatever its pixels.
+inline constexpr std::string_view kPictureSizesFile = "picture_sizes.txt";
+/// Holds each built picture at half its size, which is all that a small window needs.
+inline constexpr std::string_view kHalvedFolder = "half/";
+
 class TextureCache {
  public:
-  TextureCache(Assets& assets, const ImageCodec& codec) : assets_(assets), codec_(codec) {}
+  TextureCache(Assets& assets, const ImageCodec& codec);
 
   /// Loads on a miss, with the decoding in the background. A picture that cannot be read is noted and gives
   /// an empty texture.
@@ -32,6 +37,12 @@ class TextureCache {
   /// Drops every picture that was not preloaded and that no node shows.
   void releaseUnused();
 
+  /// The canvas's whole pixels to a unit of the view. Pictures loaded from now on are halved where they have
+  /// at least twice as many.
+  void wantDensity(int density) { density_ = density; }
+  /// The pixels of a picture anew, decoded in the background for `density`.
+  std::shared_ptr<const PendingImage> decode(const std::string& name, Size viewSize, int density);
+
  private:
   struct Entry {
     TexturePtr texture;
@@ -43,10 +54,14 @@ class TextureCache {
   };
 
   Entry& entry(std::string_view name);
+  /// Where the copy of a built picture at half its size is, or "".
+  std::string halfPath(const std::string& name) const;
   TexturePtr load(const std::string& name);
 
   Assets& assets_;
   const ImageCodec& codec_;
+  std::map<std::string, Size, std::less<>> viewSizes_;
+  int density_ = 1;
   DecoderPool decoders_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::deque<Preload> preloads_;

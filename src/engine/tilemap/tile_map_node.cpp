@@ -46,7 +46,7 @@ void TileMapNode::drawLayer(const TileLayer& layer, const Rect& seen, const Draw
       const auto sheet = std::ranges::find_if(sheets_, [&](const Sheet& s) { return s.tileset.holds(gid); });
       if (sheet == sheets_.end() || sheet->texture->isEmpty()) continue;
       const Transform toView = context.toView * Transform::translation(layer.cell(column, row).origin());
-      context.canvas.drawTexture(*sheet->texture, sheet->tileset.source(gid), toView, tint);
+      sheet->texture->draw(context.canvas, sheet->tileset.source(gid), toView, tint);
     }
   }
 }

@@ -16,7 +16,7 @@ TexturePtr greyed(const Texture& picture) {
       *channel = static_cast<std::uint8_t>(mix(mix(brightness, *channel, kColourKept), 255, kPaleness));
     }
   }
-  return std::make_shared<Texture>(picture.name(), std::move(image));
+  return std::make_shared<Texture>(picture.name(), picture.size(), std::move(image));
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ void EditBox::draw(const DrawContext& context) const {
       const Scale stretch{(boxX[column + 1] - boxX[column]) / source.width,
                           (boxY[row + 1] - boxY[row]) / source.height};
       const Transform toBox = Transform::translation({boxX[column], boxY[row]}) * Transform::scaling(stretch);
-      context.canvas.drawTexture(*background_, source, context.toView * toBox, kWhite.faded(context.opacity));
+      background_->draw(context.canvas, source, context.toView * toBox, kWhite.faded(context.opacity));
     }
   }
 }

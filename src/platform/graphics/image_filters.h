@@ -6,9 +6,6 @@ namespace park {
 
 bool isOpaque(const Image& image);
 
-/// Half the size, rounded up.
-Image halved(const Image& image);
-
 /// Gives the transparent pixels along an outline their neighbour's colour. Smooth filtering mixes them in,
 /// and would otherwise draw a dark fringe.
 void bleedEdges(Image& image);

@@ -11,6 +11,30 @@ namespace {
 
 constexpr int kPixelBytes = sizeof(Color);
 
+/// A JPEG is a run of segments, each a marker and its length; the size is in the header of the frame, and a
+/// whole file ends with the marker of its end.
+std::optional<Size> peekJpegSize(SDL_RWops* file) {
+  constexpr int kMostSegments = 64;
+  SDL_RWseek(file, -2, RW_SEEK_END);
+  if (SDL_ReadBE16(file) != 0xFFD9) return std::nullopt;
+  SDL_RWseek(file, 2, RW_SEEK_SET);
+  for (int segment = 0; segment < kMostSegments; ++segment) {
+    const Uint16 marker = SDL_ReadBE16(file);
+    const Uint16 length = SDL_ReadBE16(file);
+    if ((marker & 0xFF00) != 0xFF00 || length < 2) return std::nullopt;
+    // Every start of a frame but those numbered 4, 8 and 12, which are other tables.
+    const int kind = marker & 0xF;
+    if ((marker & 0xF0) == 0xC0 && kind != 4 && kind != 8 && kind != 12) {
+      SDL_ReadU8(file);  // The bits to a sample.
+      const Uint16 height = SDL_ReadBE16(file);
+      const Uint16 width = SDL_ReadBE16(file);
+      return width > 0 && height > 0 ? std::optional(Size{width, height}) : std::nullopt;
+    }
+    SDL_RWseek(file, length - 2, RW_SEEK_CUR);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 SdlImages::SdlImages() {
@@ -29,6 +53,7 @@ std::optional<Image> SdlImages::decode(const std::string& path) const {
 std::optional<Size> SdlImages::peekSize(const std::string& path) const {
   // A PNG begins with a chunk that holds its width and height, and ends with one named IEND and its checksum.
   const Handle<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(path.c_str(), "rb"));
+  if (file && IMG_isJPG(file.get())) return peekJpegSize(file.get());
   if (!file || !IMG_isPNG(file.get())) return std::nullopt;
   SDL_RWseek(file.get(), 16, RW_SEEK_SET);
   const Size size{SDL_ReadBE32(file.get()), SDL_ReadBE32(file.get())};

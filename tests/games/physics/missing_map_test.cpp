@@ -3,6 +3,7 @@
 
 #include "drive/scene_index.h"
 #include "engine/core/strings.h"
+#include "engine/graphics/texture_cache.h"
 #include "platform/host/folders.h"
 #include "support/game_test.h"
 
@@ -10,6 +11,7 @@ namespace park {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::literals;
 
 constexpr std::string_view kTruncatedMap =
     R"(<map tilewidth="40" tileheight="40" height="1"><layer name="blo)";
@@ -20,10 +22,11 @@ constexpr std::string_view kBareMap = R"(<map tilewidth="40" tileheight="40" hei
   <objectgroup name="objs"/>
 </map>)";
 
-/// Fills a folder with the back buttons and, unless `tmx` is empty, with that text as the family's first map.
+/// Fills a folder with the back buttons, the list of the sizes of pictures and, unless `tmx` is empty, with
+/// that text as the family's first map.
 void prepareAssets(const fs::path& folder, int family, std::string_view tmx) {
-  for (const char* button : {"btn_fallback.png", "btn_fallback4.png"}) {
-    fs::copy_file(fs::path(findAssetsFolder()) / button, folder / button);
+  for (const std::string_view file : {"btn_fallback.png"sv, "btn_fallback4.png"sv, kPictureSizesFile}) {
+    fs::copy_file(fs::path(findAssetsFolder()) / file, folder / file);
   }
   if (tmx.empty()) return;
   std::ofstream(folder / concat("game", family, family == 402 ? "_gate.tmx" : "_gate1.tmx")) << tmx;

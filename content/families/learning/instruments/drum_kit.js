@@ -50,6 +50,6 @@ export function addDrumKit(assets) {
   );
   assets.picture('game305_gamebg2.png', stage);
   assets.picture('game305_jiazigu_gu.png', drumPicture());
-  assets.picture('game305_jiazigu_luo.png', gongPicture());
+  assets.picture('game305_jiazigu_luo.png', gongPicture(), { shownAt: 1.3 }); // the largest gong
   PARTS.forEach(([name], i) => assets.sound(`game305_jiazigu_${i + 1}.mp3`, drum(name)));
 }

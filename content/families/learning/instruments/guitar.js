@@ -81,7 +81,8 @@ function string() {
 export function addGuitar(assets) {
   // The game stretches the body's picture by these factors, which would blur edges and numbers. So the guitar is
   // part of the background, and that picture holds only its shine.
-  assets.picture('game305_jita_bg.png', varnish().scale(1 / 1.3, 1 / 1.6));
+  // The scene stretches it back.
+  assets.picture('game305_jita_bg.png', varnish().scale(1 / 1.3, 1 / 1.6), { shownAt: 1.6 });
   const beach = scenery('beach', { seed: 3053, time: 'sunset' });
   assets.picture('game305_gamebg3.png', beach.with(body().at(400, CENTRE_Y)));
   assets.picture('game305_jita.png', string());

@@ -87,8 +87,9 @@ function addPlayScreen(assets) {
   assets.picture('game516_msg_tishi.png', tip());
   assets.picture('game516_boom.png', bomb());
   assets.frames('game516_answerbg_', WIRES.map(answerPlate));
-  assets.frames('game516_line_', WIRES.map(wholeWire));
-  assets.frames('game516_cutline_', WIRES.map(cutWire));
+  // The wires pulse to a tenth over their size.
+  assets.frames('game516_line_', WIRES.map(wholeWire), { shownAt: 1.1 });
+  assets.frames('game516_cutline_', WIRES.map(cutWire), { shownAt: 1.1 });
   assets.frames('game516_splash_', explosion());
   bitmapFont(assets, 'game516_lednum.fnt', { draw: ledDigit });
 

@@ -69,6 +69,7 @@ function addGateList(assets) {
   const size = { width: 92, height: 82 };
   assets.sound('bgmusic_game102_gate.mp3', music('seaside', { lead: 'clarinet', style: 'stroll' }));
   assets.picture('game102_gatebg.png', background);
-  assets.picture('game102_gate_open.png', gateIcon('green', size));
+  // The newest open gate pulses at its full size.
+  assets.picture('game102_gate_open.png', gateIcon('green', size), { shownAt: 1.1 });
   assets.picture('game102_gate_close.png', lockedGateIcon(size));
 }

@@ -34,7 +34,10 @@ export default function (assets) {
     'game2_gatebg.png',
     scenery('candy', { seed: 2, props: ['cupcake', 'shortcake'] }).with(titleBanner('过目不忘', 'pink')),
   );
-  assets.picture('game2_gate_open.png', gateWithCards(darkGateIcon('pink', { width: 120 })));
+  // The newest open gate pulses at its full size.
+  assets.picture('game2_gate_open.png', gateWithCards(darkGateIcon('pink', { width: 120 })), {
+    shownAt: 1.1,
+  });
   assets.picture('game2_gate_close.png', gateWithCards(lockedGateIcon({ width: 120 })).saturate(0.15));
 
   assets.picture('game2_gamebg.png', playBackground());

@@ -38,7 +38,8 @@ const GREY_CELL = canvas(CELL, CELL, rect(80, 80, '#66739a', { radius: 10 }));
 
 export default function (assets) {
   assets.picture('game4_gatebg.png', gateBackground());
-  assets.picture('game4_gate_open.png', darkGateIcon('teal', { width: 96, height: 86 }));
+  // The newest open gate pulses at its full size.
+  assets.picture('game4_gate_open.png', darkGateIcon('teal', { width: 96, height: 86 }), { shownAt: 1.1 });
   assets.picture('game4_gate_close.png', lockedGateIcon({ width: 96, height: 86 }));
 
   const tray = panel(208, 408, 'teal').opacity(0.92);

@@ -22,7 +22,10 @@ const RING_HEIGHT = 82;
 
 export default function (assets) {
   assets.picture('game3_gatebg.png', gateBackground());
-  assets.picture('game3_gate_open.png', gateWithRings(gateIcon('yellow', { width: 84, height: 72 })));
+  // The newest open gate pulses at its full size.
+  assets.picture('game3_gate_open.png', gateWithRings(gateIcon('yellow', { width: 84, height: 72 })), {
+    shownAt: 1.1,
+  });
   assets.picture(
     'game3_gate_close.png',
     gateWithRings(lockedGateIcon({ width: 84, height: 72 })).saturate(0.15),
