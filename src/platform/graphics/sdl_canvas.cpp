@@ -19,6 +19,8 @@ constexpr int kLevels = 4;
 struct Levels : Texture::Upload {
   std::array<TextureHandle, kLevels> textures;
   bool opaque = false;
+  /// Textures belong to the renderer that made them.
+  SDL_Renderer* renderer = nullptr;
 };
 
 TextureHandle uploadLevel(SDL_Renderer* renderer, const Image& fullSize, int level, bool opaque) {
@@ -39,9 +41,10 @@ TextureHandle uploadLevel(SDL_Renderer* renderer, const Image& fullSize, int lev
 }
 
 SDL_Texture* prepare(SDL_Renderer* renderer, const Texture& texture, int level, Color tint) {
-  if (!texture.upload()) {
+  if (!texture.upload() || static_cast<Levels&>(*texture.upload()).renderer != renderer) {
     auto levels = std::make_unique<Levels>();
     levels->opaque = isOpaque(texture.image());
+    levels->renderer = renderer;
     texture.upload() = std::move(levels);
   }
   auto& levels = static_cast<Levels&>(*texture.upload());
