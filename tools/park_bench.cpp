@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 
@@ -14,6 +15,7 @@
 #include "drive/blind_canvas.h"
 #include "drive/driver.h"
 #include "drive/scene_index.h"
+#include "engine/core/strings.h"
 #include "platform/desktop.h"
 #include "platform/graphics/software_view.h"
 
@@ -44,17 +46,20 @@ void printRow(const char* what, const Sample& sample, double budget, const char*
               sample.value <= budget ? "ok" : "OVER", sample.where.c_str());
 }
 
-[[noreturn]] void launchToMenu(const std::string& dataFolder) {
+[[noreturn]] void launchToMenu(const std::string& dataFolder, int width, int height) {
   GameApplication application({});
   Desktop desktop(application, dataFolder, false);
+  desktop.resizeWindow(width, height);
   while (director().scene()->name() != "MenuSence" || director().isChangingScene()) desktop.runFrame();
   _exit(0);
 }
 
-void measureLaunch() {
+void measureLaunch(int width, int height) {
   const TemporaryFolder data;
-  std::array<std::string, 3> words{"/proc/self/exe", std::string(kLaunchOption), data.path()};
-  const std::array<char*, 4> arguments{words[0].data(), words[1].data(), words[2].data(), nullptr};
+  std::array<std::string, 5> words{"/proc/self/exe", std::string(kLaunchOption), data.path(),
+                                   std::to_string(width), std::to_string(height)};
+  std::array<char*, 6> arguments{};
+  std::ranges::transform(words, arguments.begin(), [](std::string& word) { return word.data(); });
   std::vector<Sample> launches;
   for (int run = 0; run < 5; ++run) {
     int status = 1;
@@ -66,7 +71,8 @@ void measureLaunch() {
     })});
     if (status != 0) return static_cast<void>(std::puts("The launch needs a display; try xvfb-run."));
   }
-  printRow("From exec to the drawn title menu, median", percentile(launches, 50), 350, "ms");
+  const std::string what = concat("From exec to the drawn title menu, ", width, " x ", height);
+  printRow(what.c_str(), percentile(launches, 50), 350, "ms");
 }
 
 double residentMegabytes() {
@@ -169,7 +175,7 @@ void measureDrawing(Driver& driver, SoftwareView& view, const char* size, double
 int main(int argc, char* argv[]) {
   using namespace park;
   try {
-    if (argc == 3 && argv[1] == kLaunchOption) launchToMenu(argv[2]);
+    if (argc == 5 && argv[1] == kLaunchOption) launchToMenu(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     const bool drawingOnly = argc == 2 && argv[1] == std::string_view("--drawing");
     if (argc > 1 && !drawingOnly) {
       std::fputs("usage: park-bench [--drawing]\n", stderr);
@@ -179,7 +185,10 @@ int main(int argc, char* argv[]) {
     SoftwareView small(800, 480);
     SoftwareView large(1800, 1080);
     std::printf("%-44s %11s %9s\n", "", "measured", "budget");
-    if (!drawingOnly) measureLaunch();
+    if (!drawingOnly) {
+      measureLaunch(800, 480);
+      measureLaunch(1800, 1080);
+    }
     Driver driver;
     if (!drawingOnly) {
       measureScenesAndMemory(driver);

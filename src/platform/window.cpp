@@ -125,6 +125,10 @@ void Window::runFrame() {
   draw();
 }
 
+void Window::resize(int width, int height) {
+  SDL_SetWindowSize(window_.get(), width, height);
+}
+
 void Window::takeInputUntilFrame() {
   SDL_Event event;
   for (auto now = Clock::now(); now < nextFrame_; now = Clock::now()) {
