@@ -176,26 +176,35 @@ int main(int argc, char* argv[]) {
   using namespace park;
   try {
     if (argc == 5 && argv[1] == kLaunchOption) launchToMenu(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
-    const bool drawingOnly = argc == 2 && argv[1] == std::string_view("--drawing");
-    if (argc > 1 && !drawingOnly) {
-      std::fputs("usage: park-bench [--drawing]\n", stderr);
+    // Each option picks a part of the table; with none, all of it is measured.
+    const std::vector<std::string_view> options(argv + 1, argv + argc);
+    const auto wanted = [&](std::string_view part) {
+      return options.empty() || std::ranges::find(options, part) != options.end();
+    };
+    if (!std::ranges::all_of(options, [](std::string_view option) {
+          return option == "--launch" || option == "--scenes" || option == "--drawing";
+        })) {
+      std::fputs("usage: park-bench [--launch] [--scenes] [--drawing]\n", stderr);
       return 2;
     }
     // Before the driver, since they must outlive its textures.
     SoftwareView small(800, 480);
     SoftwareView large(1800, 1080);
     std::printf("%-44s %11s %9s\n", "", "measured", "budget");
-    if (!drawingOnly) {
+    if (wanted("--launch")) {
       measureLaunch(800, 480);
       measureLaunch(1800, 1080);
     }
+    if (!wanted("--scenes") && !wanted("--drawing")) return 0;
     Driver driver;
-    if (!drawingOnly) {
+    if (wanted("--scenes")) {
       measureScenesAndMemory(driver);
       measureFrames(driver);
     }
-    measureDrawing(driver, small, "800 x 480", 3);
-    measureDrawing(driver, large, "1800 x 1080", 8);
+    if (wanted("--drawing")) {
+      measureDrawing(driver, small, "800 x 480", 3);
+      measureDrawing(driver, large, "1800 x 1080", 8);
+    }
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "park-bench: %s\n", error.what());
