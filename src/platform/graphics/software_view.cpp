@@ -22,21 +22,29 @@ SDL_Renderer* createRenderer(SDL_Surface* surface) {
 }  // namespace
 
 struct SoftwareView::Target {
-  Target(int width, int height)
-      : surface(createSurface(width, height)), renderer(createRenderer(surface.get())) {}
+  Target(int width, int height, Redraw redraw)
+      : surface(createSurface(width, height)),
+        renderer(createRenderer(surface.get())),
+        canvas(*renderer, redraw == Redraw::Changes ? SdlCanvas::Drawing::SoftwareChanges
+                                                    : SdlCanvas::Drawing::Software) {}
 
   SurfaceHandle surface;
   RendererHandle renderer;
-  SdlCanvas canvas{*renderer};
+  SdlCanvas canvas;
 };
 
-SoftwareView::SoftwareView(int width, int height) : target_(std::make_unique<Target>(width, height)) {}
+SoftwareView::SoftwareView(int width, int height, Redraw redraw)
+    : target_(std::make_unique<Target>(width, height, redraw)) {}
 
 SoftwareView::~SoftwareView() = default;
 
 void SoftwareView::draw(const Director& director) {
-  target_->canvas.beginFrame({0, 0, target_->surface->w, target_->surface->h});
-  director.draw(target_->canvas);
+  draw(director, {0, 0, target_->surface->w, target_->surface->h});
+}
+
+void SoftwareView::draw(const Director& director, const int (&viewport)[4]) {
+  target_->canvas.drawFrame({viewport[0], viewport[1], viewport[2], viewport[3]},
+                            [&] { director.draw(target_->canvas); });
   SDL_RenderFlush(target_->renderer.get());
 }
 

@@ -8,15 +8,23 @@ namespace park {
 
 class Director;
 
-/// Draws the view in memory through SDL's software renderer, as a window without a GPU does; the view fills
-/// the picture, which should be 5:3. It must outlive every texture that it has drawn.
+/// Draws the view in memory through SDL's software renderer, as a window without a GPU does.
 class SoftwareView {
  public:
-  SoftwareView(int width, int height);
+  enum class Redraw {
+    /// Only what has changed since the last frame, as the window does.
+    Changes,
+    Everything,
+  };
+
+  /// The picture should be 5:3, for the view to fill it.
+  SoftwareView(int width, int height, Redraw redraw = Redraw::Changes);
   ~SoftwareView();
 
-  /// Draws the director's scene as the next frame.
+  /// Draws the director's scene as the next frame; with `viewport` (x, y, width, height from the top left)
+  /// the view fills only that part of the picture.
   void draw(const Director& director);
+  void draw(const Director& director, const int (&viewport)[4]);
   Image pixels() const;
 
  private:
