@@ -166,7 +166,7 @@ void measureDrawing(Driver& driver, SoftwareView& view, const char* size, double
   const auto row = [&](const char* what) { return std::string("Drawn at ") + size + ", " + what; };
   printRow(row("median frame").c_str(), percentile(all, 50), budget, "ms");
   printRow(row("p99 of every frame").c_str(), percentile(all, 99), budget, "ms");
-  printRow(row("p99 of the slowest scene").c_str(), percentile(slowFrames, 100), budget, "ms");
+  printRow(row("p99 of slowest scene").c_str(), percentile(slowFrames, 100), budget, "ms");
 }
 
 }  // namespace

@@ -58,7 +58,20 @@ std::vector<SDL_Rect> Damage::rects() const {
     }
     open = std::move(stillOpen);
   }
-  return result;
+  return result.size() > 1 ? joinedIfCompact(std::move(result)) : result;
+}
+
+std::vector<SDL_Rect> Damage::joinedIfCompact(std::vector<SDL_Rect> rects) const {
+  // A picture that spans several rectangles is drawn once for each, and one that is turned is turned again
+  // each time, so a few more tiles cost less than more rectangles.
+  SDL_Rect hull = rects.front();
+  long area = 0;
+  for (const SDL_Rect& rect : rects) {
+    SDL_UnionRect(&hull, &rect, &hull);
+    area += static_cast<long>(rect.w) * rect.h;
+  }
+  if (static_cast<long>(hull.w) * hull.h * 4 > area * 5) return rects;
+  return {hull};
 }
 
 }  // namespace park

@@ -20,10 +20,13 @@ class Damage {
   /// The share of the picture's tiles that are marked, from 0 to 1.
   float share() const;
   /// The marked tiles, cut to the picture, as rectangles that do not overlap: the runs of each row of tiles,
-  /// and runs in rows one above another that have the same ends joined.
+  /// and runs in rows one above another that have the same ends joined; or their hull alone, where that is at
+  /// most a quarter larger.
   std::vector<SDL_Rect> rects() const;
 
  private:
+  std::vector<SDL_Rect> joinedIfCompact(std::vector<SDL_Rect> rects) const;
+
   int width_;
   int height_;
   int columns_;
