@@ -10,9 +10,10 @@
 namespace park {
 namespace {
 
-/// Copies and pixels that have not been drawn for this many frames are let go.
-constexpr std::uint64_t kKeptFrames = 120;
-constexpr int kSweepEvery = 40;
+/// Copies and pixels that have not been shown for this many frames are let go: a second, so that a picture
+/// that pulses does not keep every size that it passed through.
+constexpr std::uint64_t kKeptFrames = 40;
+constexpr int kSweepEvery = 20;
 /// Several views' worth of 1920 x 1080.
 constexpr std::size_t kMostCopyBytes = 64 << 20;
 
