@@ -206,7 +206,7 @@ SDL_Texture* PictureCache::scaled(const Texture& texture, int level, const SDL_R
   TextureHandle made = textureOf(renderer_, *stretched);
   SDL_Texture* const result = made.get();
   const Copy& copy =
-      entry.copies.emplace_back(level, from, width, height, flip, generation_, frame_, std::move(made));
+      entry.copies.emplace_back(Copy{level, from, width, height, flip, generation_, frame_, std::move(made)});
   copyBytes_ += copy.bytes();
   return result;
 }
@@ -218,9 +218,9 @@ void PictureCache::keepWithinBudget() {
   }
   std::ranges::sort(shown, {}, &std::pair<std::uint64_t, Entry*>::first);
   // The copies of the current frame stay.
-  for (const auto& [lastShown, entry] : shown) {
-    if (copyBytes_ <= kMostCopyBytes || lastShown + 1 >= frame_) break;
-    entry->forget([&](const Copy& copy) { return copy.lastShown == lastShown; });
+  for (const std::pair<std::uint64_t, Entry*>& oldest : shown) {
+    if (copyBytes_ <= kMostCopyBytes || oldest.first + 1 >= frame_) break;
+    oldest.second->forget([&](const Copy& copy) { return copy.lastShown == oldest.first; });
   }
 }
 
