@@ -37,7 +37,6 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
   return renderer;
 }
 
-/// The largest 5:3 rectangle in the middle of an area.
 /// SDL's software renderer draws on the window's own surface, which keeps its pixels from frame to frame.
 SdlCanvas::Drawing drawingFor(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
@@ -45,6 +44,7 @@ SdlCanvas::Drawing drawingFor(SDL_Renderer* renderer) {
   return info.flags & SDL_RENDERER_SOFTWARE ? SdlCanvas::Drawing::SoftwareChanges : SdlCanvas::Drawing::Gpu;
 }
 
+/// The largest 5:3 rectangle in the middle of an area.
 SDL_Rect fitView(int width, int height) {
   const int fitted = std::max(1, std::min(width, height * 5 / 3));
   const int fittedHeight = std::max(1, (fitted * 3 + 2) / 5);
