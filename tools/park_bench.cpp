@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,7 +15,9 @@
 #include "drive/blind_canvas.h"
 #include "drive/driver.h"
 #include "drive/scene_index.h"
+#include "engine/core/strings.h"
 #include "platform/desktop.h"
+#include "platform/graphics/software_view.h"
 
 namespace park {
 namespace {
@@ -42,17 +46,20 @@ void printRow(const char* what, const Sample& sample, double budget, const char*
               sample.value <= budget ? "ok" : "OVER", sample.where.c_str());
 }
 
-[[noreturn]] void launchToMenu(const std::string& dataFolder) {
+[[noreturn]] void launchToMenu(const std::string& dataFolder, int width, int height) {
   GameApplication application({});
   Desktop desktop(application, dataFolder, false);
+  desktop.resizeWindow(width, height);
   while (director().scene()->name() != "MenuSence" || director().isChangingScene()) desktop.runFrame();
   _exit(0);
 }
 
-void measureLaunch() {
+void measureLaunch(int width, int height) {
   const TemporaryFolder data;
-  std::array<std::string, 3> words{"/proc/self/exe", std::string(kLaunchOption), data.path()};
-  const std::array<char*, 4> arguments{words[0].data(), words[1].data(), words[2].data(), nullptr};
+  std::array<std::string, 5> words{"/proc/self/exe", std::string(kLaunchOption), data.path(),
+                                   std::to_string(width), std::to_string(height)};
+  std::array<char*, 6> arguments{};
+  std::ranges::transform(words, arguments.begin(), [](std::string& word) { return word.data(); });
   std::vector<Sample> launches;
   for (int run = 0; run < 5; ++run) {
     int status = 1;
@@ -64,7 +71,8 @@ void measureLaunch() {
     })});
     if (status != 0) return static_cast<void>(std::puts("The launch needs a display; try xvfb-run."));
   }
-  printRow("From exec to the drawn title menu, median", percentile(launches, 50), 350, "ms");
+  const std::string what = concat("From exec to the drawn title menu, ", width, " x ", height);
+  printRow(what.c_str(), percentile(launches, 50), 350, "ms");
 }
 
 double residentMegabytes() {
@@ -103,42 +111,62 @@ void measureScenesAndMemory(Driver& driver) {
   printRow("Building a scene, slowest", percentile(builds, 100), 150, "ms");
 }
 
-/// Plays ten seconds of a scene, with a touch every half second, and times the frames in which it stays.
-void timeFrames(Driver& driver, const SceneClass& sceneClass, std::span<const int> arguments,
-                std::vector<Sample>& frames) {
-  BlindCanvas canvas;
+using DrawFrame = std::function<void()>;
+
+/// Plays `frames` frames of a scene, with a touch every half second, and times the frames in which it stays.
+void timeFrames(Driver& driver, const SceneClass& sceneClass, std::span<const int> arguments, int frames,
+                const DrawFrame& draw, std::vector<Sample>& times) {
   Vec2 point;
   const auto open = [&] {
     driver.open(sceneClass.create(arguments));
-    director().draw(canvas);
+    draw();
   };
   open();
-  for (int frame = 0; frame < 400; ++frame) {
+  for (int frame = 0; frame < frames; ++frame) {
     const double milliseconds = millisecondsOf([&] {
       if (frame % 20 == 10) director().touchBegan(0, point = {rng().between(0, 800), rng().between(0, 380)});
       if (frame % 20 == 15) director().touchEnded(0, point);
       engine().step();
-      director().draw(canvas);
+      draw();
     });
     if (director().isChangingScene() || driver.scene() != sceneClass.name) {
       open();
     } else {
-      frames.push_back({milliseconds, openLine(sceneClass, arguments)});
+      times.push_back({milliseconds, openLine(sceneClass, arguments)});
     }
   }
 }
 
-void measureFrames(Driver& driver) {
+/// Plays every scene; gives every frame, and each scene's 99th percentile.
+std::pair<std::vector<Sample>, std::vector<Sample>> timeEveryScene(Driver& driver, int frames,
+                                                                   const DrawFrame& draw) {
+  std::vector<Sample> all;
   std::vector<Sample> slowFrames;
   for (const SceneClass& sceneClass : SceneIndex::all().classes()) {
     for (const auto& arguments : sceneClass.openings) {
-      std::vector<Sample> frames;
-      timeFrames(driver, sceneClass, arguments, frames);
-      if (!frames.empty()) slowFrames.push_back(percentile(frames, 99));
+      std::vector<Sample> times;
+      timeFrames(driver, sceneClass, arguments, frames, draw, times);
+      if (!times.empty()) slowFrames.push_back(percentile(times, 99));
+      all.insert(all.end(), times.begin(), times.end());
     }
   }
+  return {all, slowFrames};
+}
+
+void measureFrames(Driver& driver) {
+  BlindCanvas canvas;
+  const auto [all, slowFrames] = timeEveryScene(driver, 400, [&] { director().draw(canvas); });
   printRow("Update and draw, p99 of the median scene", percentile(slowFrames, 50), 2.5, "ms");
   printRow("Update and draw, p99 of the slowest scene", percentile(slowFrames, 100), 2.5, "ms");
+}
+
+/// The same with real drawing, in memory, as a window of that size without a GPU would draw.
+void measureDrawing(Driver& driver, SoftwareView& view, const char* size, double budget) {
+  const auto [all, slowFrames] = timeEveryScene(driver, 40, [&] { view.draw(director()); });
+  const auto row = [&](const char* what) { return std::string("Drawn at ") + size + ", " + what; };
+  printRow(row("median frame").c_str(), percentile(all, 50), budget, "ms");
+  printRow(row("p99 of every frame").c_str(), percentile(all, 99), budget, "ms");
+  printRow(row("p99 of slowest scene").c_str(), percentile(slowFrames, 100), budget, "ms");
 }
 
 }  // namespace
@@ -147,12 +175,36 @@ void measureFrames(Driver& driver) {
 int main(int argc, char* argv[]) {
   using namespace park;
   try {
-    if (argc == 3 && argv[1] == kLaunchOption) launchToMenu(argv[2]);
+    if (argc == 5 && argv[1] == kLaunchOption) launchToMenu(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    // Each option picks a part of the table; with none, all of it is measured.
+    const std::vector<std::string_view> options(argv + 1, argv + argc);
+    const auto wanted = [&](std::string_view part) {
+      return options.empty() || std::ranges::find(options, part) != options.end();
+    };
+    if (!std::ranges::all_of(options, [](std::string_view option) {
+          return option == "--launch" || option == "--scenes" || option == "--drawing";
+        })) {
+      std::fputs("usage: park-bench [--launch] [--scenes] [--drawing]\n", stderr);
+      return 2;
+    }
+    // Before the driver, since they must outlive its textures.
+    SoftwareView small(800, 480);
+    SoftwareView large(1800, 1080);
     std::printf("%-44s %11s %9s\n", "", "measured", "budget");
-    measureLaunch();
+    if (wanted("--launch")) {
+      measureLaunch(800, 480);
+      measureLaunch(1800, 1080);
+    }
+    if (!wanted("--scenes") && !wanted("--drawing")) return 0;
     Driver driver;
-    measureScenesAndMemory(driver);
-    measureFrames(driver);
+    if (wanted("--scenes")) {
+      measureScenesAndMemory(driver);
+      measureFrames(driver);
+    }
+    if (wanted("--drawing")) {
+      measureDrawing(driver, small, "800 x 480", 3);
+      measureDrawing(driver, large, "1800 x 1080", 8);
+    }
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "park-bench: %s\n", error.what());

@@ -43,4 +43,8 @@ void Desktop::runFrame() {
   machine_->window.runFrame();
 }
 
+void Desktop::resizeWindow(int width, int height) {
+  machine_->window.resize(width, height);
+}
+
 }  // namespace park

@@ -16,6 +16,8 @@ class Desktop {
 
   /// Sleeps until a frame is due, then runs and shows it.
   void runFrame();
+  /// As if the user had resized it; for measuring.
+  void resizeWindow(int width, int height);
 
  private:
   struct Machine;

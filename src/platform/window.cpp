@@ -39,6 +39,13 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
   return renderer;
 }
 
+/// SDL's software renderer draws on the window's own surface, which keeps its pixels from frame to frame.
+SdlCanvas::Drawing drawingFor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  return info.flags & SDL_RENDERER_SOFTWARE ? SdlCanvas::Drawing::SoftwareChanges : SdlCanvas::Drawing::Gpu;
+}
+
 /// The largest 5:3 rectangle in the middle of an area.
 SDL_Rect fitView(int width, int height) {
   const int fitted = std::max(1, std::min(width, height * 5 / 3));
@@ -104,7 +111,7 @@ Window::Window(Application& application, bool fullscreen)
       video_(application.contextAttributes()),
       window_(createWindow(fullscreen)),
       renderer_(createRenderer(window_.get())),
-      canvas_(*renderer_),
+      canvas_(*renderer_, drawingFor(renderer_.get())),
       nextFrame_(Clock::now()) {
   // Only now, because a GPU renderer replaces the system's window with a new one.
   SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(kView.width / 2),
@@ -127,6 +134,10 @@ void Window::runFrame() {
   draw();
 }
 
+void Window::resize(int width, int height) {
+  SDL_SetWindowSize(window_.get(), width, height);
+}
+
 void Window::takeInputUntilFrame() {
   SDL_Event event;
   for (auto now = Clock::now(); now < nextFrame_; now = Clock::now()) {
@@ -140,9 +151,13 @@ void Window::draw() {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-  canvas_.beginFrame(fitView(width, height));
-  director().draw(canvas_);
-  SDL_RenderPresent(renderer_.get());
+  const std::vector<SDL_Rect> changed =
+      canvas_.drawFrame(fitView(width, height), [this] { director().draw(canvas_); });
+  if (canvas_.drawing() == SdlCanvas::Drawing::Gpu) return SDL_RenderPresent(renderer_.get());
+  // Only the parts that have changed go to the screen.
+  SDL_RenderFlush(renderer_.get());
+  if (!changed.empty())
+    SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
 }
 
 void Window::handle(const SDL_Event& event) {
@@ -150,6 +165,11 @@ void Window::handle(const SDL_Event& event) {
     case SDL_QUIT:
       return director().end();
     case SDL_WINDOWEVENT:
+      // The window may have lost what it showed.
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        canvas_.invalidate();
+      }
       return handleWindowChange(event.window, application_);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

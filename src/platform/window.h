@@ -18,6 +18,7 @@ class Window : public Shell {
 
   /// Takes the input until a frame is due, then runs the frame and shows it.
   void runFrame();
+  void resize(int width, int height);
 
   void openUrl(const std::string& url) override;
   void beginTextInput(const Rect& area) override;

@@ -11,7 +11,7 @@ struct OffscreenView::Target {
 
   SurfaceHandle surface{SDL_CreateRGBSurfaceWithFormat(0, kPixels.w, kPixels.h, 32, SDL_PIXELFORMAT_RGB888)};
   RendererHandle renderer{SDL_CreateSoftwareRenderer(surface.get())};
-  SdlCanvas canvas{*renderer};
+  SdlCanvas canvas{*renderer, SdlCanvas::Drawing::Software};
 };
 
 OffscreenView::OffscreenView() = default;
@@ -19,8 +19,7 @@ OffscreenView::~OffscreenView() = default;
 
 Image OffscreenView::capture(const Director& director) {
   if (!target_) target_ = std::make_unique<Target>();
-  target_->canvas.beginFrame(Target::kPixels);
-  director.draw(target_->canvas);
+  target_->canvas.drawFrame(Target::kPixels, [&] { director.draw(target_->canvas); });
   SDL_RenderFlush(target_->renderer.get());
   return copyPixels(*target_->surface).value_or(Image{});
 }

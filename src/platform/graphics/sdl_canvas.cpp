@@ -1,63 +1,20 @@
 #include "platform/graphics/sdl_canvas.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 #include "engine/graphics/texture.h"
-#include "platform/graphics/image_filters.h"
 
 namespace park {
 namespace {
 
-constexpr int kLevels = 4;
-
-/// A texture at full size and halved again and again; each level is made when it is first drawn. Smooth
-/// filtering alone would sparkle on a picture shown at a third of its size.
-struct Levels : Texture::Upload {
-  std::array<TextureHandle, kLevels> textures;
-  bool opaque = false;
-};
-
-TextureHandle uploadLevel(SDL_Renderer* renderer, const Image& fullSize, int level, bool opaque) {
-  Image image = level == 0 ? fullSize : halved(fullSize);
-  for (int i = 1; i < level; ++i) image = halved(image);
-  if (!opaque) bleedEdges(image);
-
-  // ARGB is what both the GPU and the software renderer draw fastest.
-  const int pitch = image.width * static_cast<int>(sizeof(Color));
-  std::vector<Uint32> pixels(image.pixels.size());
-  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), pitch,
-                    SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch);
-  TextureHandle texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                          image.width, image.height));
-  SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), pitch);
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return texture;
-}
-
-SDL_Texture* prepare(SDL_Renderer* renderer, const Texture& texture, int level, Color tint) {
-  if (!texture.upload()) {
-    auto levels = std::make_unique<Levels>();
-    levels->opaque = isOpaque(texture.image());
-    texture.upload() = std::move(levels);
-  }
-  auto& levels = static_cast<Levels&>(*texture.upload());
-  TextureHandle& uploaded = levels.textures[level];
-  if (!uploaded) uploaded = uploadLevel(renderer, texture.image(), level, levels.opaque);
-
-  SDL_SetTextureColorMod(uploaded.get(), tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(uploaded.get(), tint.a);
-  SDL_SetTextureBlendMode(uploaded.get(),
-                          levels.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  return uploaded.get();
-}
+/// Where more than this share of the view has changed, it is all drawn again, which costs no more.
+constexpr float kMostPartial = 0.6f;
 
 int levelFor(float zoom) {
   int level = 0;
-  for (; level < kLevels - 1 && zoom < 0.52f; zoom *= 2) ++level;
+  for (; level < PictureCache::kLevels - 1 && zoom < 0.52f; zoom *= 2) ++level;
   return level;
 }
 
@@ -66,15 +23,138 @@ SDL_Rect roundEdges(float left, float top, float right, float bottom) {
   return {round(left), round(top), round(right) - round(left), round(bottom) - round(top)};
 }
 
+/// The whole pixels that hold every point from `left, top` to `right, bottom`, with a margin.
+SDL_Rect enclosing(float left, float top, float right, float bottom, int margin) {
+  const int x = static_cast<int>(std::floor(left)) - margin;
+  const int y = static_cast<int>(std::floor(top)) - margin;
+  return {x, y, static_cast<int>(std::ceil(right)) + margin - x,
+          static_cast<int>(std::ceil(bottom)) + margin - y};
+}
+
+SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect result{};
+  return SDL_IntersectRect(&a, &b, &result) ? result : SDL_Rect{};
+}
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+Color modulated(Color colour, Color tint) {
+  const auto times = [](int a, int b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
+  return {times(colour.r, tint.r), times(colour.g, tint.g), times(colour.b, tint.b), times(colour.a, tint.a)};
+}
+
+/// The rectangle that two triangles of one colour cover exactly, if that is what they are, as
+/// Canvas::fillRect makes them.
+std::optional<SDL_Rect> uprightRectangle(std::span<const SDL_Vertex> corners) {
+  if (corners.size() != 6) return std::nullopt;
+  const auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y;
+  };
+  const auto sameColour = [&](const SDL_Vertex& vertex) {
+    const SDL_Color& c = corners[0].color;
+    return vertex.color.r == c.r && vertex.color.g == c.g && vertex.color.b == c.b && vertex.color.a == c.a;
+  };
+  if (!std::ranges::all_of(corners, sameColour) || !same(corners[0], corners[3]) ||
+      !same(corners[2], corners[4]))
+    return std::nullopt;
+  const SDL_FPoint a = corners[0].position;
+  const SDL_FPoint c = corners[2].position;
+  const SDL_FPoint b = corners[1].position;
+  const SDL_FPoint d = corners[5].position;
+  const bool upright = (b.x == c.x && b.y == a.y && d.x == a.x && d.y == c.y) ||
+                       (b.x == a.x && b.y == c.y && d.x == c.x && d.y == a.y);
+  if (!upright) return std::nullopt;
+  const auto [left, right] = std::minmax(a.x, c.x);
+  const auto [top, bottom] = std::minmax(a.y, c.y);
+  return SDL_Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                  static_cast<int>(bottom - top)};
+}
+
 }  // namespace
 
-void SdlCanvas::beginFrame(const SDL_Rect& viewport) {
-  if (viewport.w != viewport_.w || viewport.h != viewport_.h) capture_.reset();
+SdlCanvas::SdlCanvas(SDL_Renderer& renderer, Drawing drawing)
+    : renderer_(&renderer), drawing_(drawing), pictures_(renderer) {}
+
+std::vector<SDL_Rect> SdlCanvas::drawFrame(const SDL_Rect& viewport, const std::function<void()>& draw) {
+  SDL_Point output{};
+  SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
+  if (!sameRect(viewport, viewport_) || output.x != outputSize_.x || output.y != outputSize_.y) {
+    capture_.reset();
+    pictures_.dropCopies();
+    whole_ = true;
+  }
   viewport_ = viewport;
+  outputSize_ = output;
   SDL_RenderSetViewport(renderer_, &viewport);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+  std::vector<SDL_Rect> changed;
+  if (drawing_ == Drawing::SoftwareChanges) {
+    changed = drawChanges(draw);
+  } else {
+    pass(false, true, {}, draw);
+    changed = {{0, 0, output.x, output.y}};
+  }
+  whole_ = false;
+  pictures_.endFrame();
+  return changed;
+}
+
+std::vector<SDL_Rect> SdlCanvas::drawChanges(const std::function<void()>& draw) {
+  const SDL_Rect everything{0, 0, outputSize_.x, outputSize_.y};
+  std::swap(frame_, lastFrame_);
+  if (whole_ || lastFrame_.hasWarp()) {
+    pass(true, true, {}, draw);
+    return {everything};
+  }
+
+  pass(true, false, {}, draw);
+  Damage damage(viewport_.w, viewport_.h);
+  if (frame_.hasWarp()) {
+    damage.addEverything();
+  } else {
+    addChanges(lastFrame_, frame_, damage);
+  }
+  if (damage.isEmpty()) return {};
+  if (damage.share() > kMostPartial) {
+    pass(false, true, {}, draw);
+    return {everything};
+  }
+  std::vector<SDL_Rect> areas = damage.rects();
+  pass(false, true, areas, draw);
+  for (SDL_Rect& area : areas) {
+    area.x += viewport_.x;
+    area.y += viewport_.y;
+  }
+  return areas;
+}
+
+void SdlCanvas::pass(bool listing, bool painting, std::vector<SDL_Rect> areas,
+                     const std::function<void()>& draw) {
+  listing_ = listing;
+  painting_ = painting;
+  paintAreas_ = std::move(areas);
+  clip_.reset();
+  clipPixels_ = {0, 0, viewport_.w, viewport_.h};
+  rendererClip_.reset();
+  if (listing) frame_.clear();
+  if (painting) clear(paintAreas_);
+  draw();
+  listing_ = painting_ = false;
+}
+
+void SdlCanvas::clear(const std::vector<SDL_Rect>& areas) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  if (areas.empty()) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  for (const SDL_Rect& area : areas) {
+    setClip(area);
+    SDL_RenderFillRect(renderer_, &area);
+  }
 }
 
 SDL_FPoint SdlCanvas::toPixels(Vec2 point) const {
@@ -87,35 +167,7 @@ SDL_Rect SdlCanvas::toPixels(const Rect& rect) const {
   return roundEdges(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
 }
 
-void SdlCanvas::drawTexture(const Texture& texture, const Rect& source, const Transform& toView, Color tint) {
-  if (texture.isEmpty() || tint.a == 0) return;
-  const int level = levelFor(std::max(toView.xAxis.length(), toView.yAxis.length()) * density());
-  SDL_Texture* const uploaded = prepare(renderer_, texture, level, tint);
-  const float shrink = 1 / static_cast<float>(1 << level);
-  const SDL_Rect from =
-      roundEdges(source.x * shrink, source.y * shrink, source.right() * shrink, source.top() * shrink);
-
-  if (toView.xAxis.y != 0 || toView.yAxis.x != 0) return drawTurned(uploaded, from, source.size(), toView);
-
-  const SDL_Rect to = toPixels(toView.hull(Rect::of(source.size())));
-  if (to.w <= 0 || to.h <= 0) return;
-  const int flip =
-      (toView.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toView.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyEx(renderer_, uploaded, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-}
-
-void SdlCanvas::drawTurned(SDL_Texture* texture, const SDL_Rect& source, Size size, const Transform& toView) {
-  const float width = size.width * toView.xAxis.length() * density();
-  const float height = size.height * toView.yAxis.length() * density();
-  if (width < 1 || height < 1) return;
-  const SDL_FPoint centre = toPixels(toView.apply(size.centre()));
-  const SDL_FRect to{centre.x - width / 2, centre.y - height / 2, width, height};
-  const double degrees = std::atan2(toView.yAxis.x, toView.yAxis.y) * 180 / std::numbers::pi;
-  SDL_RenderCopyExF(renderer_, texture, &source, &to, degrees, nullptr,
-                    toView.determinant() < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-}
-
-void SdlCanvas::drawTriangles(SDL_Texture* texture, std::span<const Vertex> corners) {
+std::vector<SDL_Vertex> SdlCanvas::toPixels(std::span<const Vertex> corners) const {
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(corners.size());
   for (const auto& [position, source, color] : corners) {
@@ -125,36 +177,201 @@ void SdlCanvas::drawTriangles(SDL_Texture* texture, std::span<const Vertex> corn
                         {std::clamp(source.x / kView.width, 0.0f, 1.0f),
                          std::clamp(1 - source.y / kView.height, 0.0f, 1.0f)}});
   }
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+  return vertices;
 }
 
-void SdlCanvas::setClip(const std::optional<Rect>& clip) {
-  clip_ = clip;
-  const SDL_Rect pixels = toPixels(clip.value_or(kView));
-  SDL_RenderSetClipRect(renderer_, clip ? &pixels : nullptr);
+void SdlCanvas::drawTexture(const Texture& texture, const Rect& source, const Transform& toView, Color tint) {
+  if (texture.isEmpty() || tint.a == 0) return;
+  const PictureFacts& facts = PictureCache::facts(texture);
+  const int level = levelFor(std::max(toView.xAxis.length(), toView.yAxis.length()) * density());
+  const float shrink = 1 / static_cast<float>(1 << level);
+  DrawCommand command{.kind = DrawCommand::Kind::Picture,
+                      .serial = facts.serial,
+                      .picture = &texture,
+                      .level = level,
+                      .from = roundEdges(source.x * shrink, source.y * shrink, source.right() * shrink,
+                                         source.top() * shrink),
+                      .tint = tint};
+
+  if (toView.xAxis.y != 0 || toView.yAxis.x != 0) {
+    const float width = source.width * toView.xAxis.length() * density();
+    const float height = source.height * toView.yAxis.length() * density();
+    if (width < 1 || height < 1) return;
+    const SDL_FPoint centre = toPixels(toView.apply(source.size().centre()));
+    command.kind = DrawCommand::Kind::Turned;
+    command.turnedTo = {centre.x - width / 2, centre.y - height / 2, width, height};
+    command.degrees = std::atan2(toView.yAxis.x, toView.yAxis.y) * 180 / std::numbers::pi;
+    command.flip = toView.determinant() < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    const float radians = static_cast<float>(command.degrees * std::numbers::pi / 180);
+    const float halfWidth = (std::abs(width * std::cos(radians)) + std::abs(height * std::sin(radians))) / 2;
+    const float halfHeight = (std::abs(width * std::sin(radians)) + std::abs(height * std::cos(radians))) / 2;
+    command.bounds = enclosing(centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth,
+                               centre.y + halfHeight, 2);
+    return emit(command);
+  }
+
+  command.to = toPixels(toView.hull(Rect::of(source.size())));
+  if (command.to.w <= 0 || command.to.h <= 0) return;
+  command.flip =
+      (toView.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toView.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  command.bounds = command.to;
+  if (isSoftware() && facts.uniform) {
+    command = {.kind = DrawCommand::Kind::Fill,
+               .to = command.to,
+               .tint = modulated(*facts.uniform, tint),
+               .bounds = command.to};
+    if (command.tint.a == 0) return;
+  }
+  emit(command);
+}
+
+void SdlCanvas::fillTriangles(std::span<const Vertex> corners) {
+  const std::vector<SDL_Vertex> vertices = toPixels(corners);
+  if (vertices.empty()) return;
+  if (const auto rect = uprightRectangle(vertices); isSoftware() && rect) {
+    if (rect->w <= 0 || rect->h <= 0 || vertices[0].color.a == 0) return;
+    const SDL_Color c = vertices[0].color;
+    return emit(
+        {.kind = DrawCommand::Kind::Fill, .to = *rect, .tint = {c.r, c.g, c.b, c.a}, .bounds = *rect});
+  }
+  float left = vertices[0].position.x;
+  float right = left;
+  float top = vertices[0].position.y;
+  float bottom = top;
+  for (const SDL_Vertex& vertex : vertices) {
+    left = std::min(left, vertex.position.x);
+    right = std::max(right, vertex.position.x);
+    top = std::min(top, vertex.position.y);
+    bottom = std::max(bottom, vertex.position.y);
+  }
+  emit({.kind = DrawCommand::Kind::Triangles, .bounds = enclosing(left, top, right, bottom, 1)}, vertices);
+}
+
+void SdlCanvas::emit(DrawCommand command, std::span<const SDL_Vertex> vertices) {
+  command.clip = clipPixels_;
+  command.bounds = intersection(command.bounds, clipPixels_);
+  if (SDL_RectEmpty(&command.bounds)) return;
+  if (listing_) frame_.add(command, vertices);
+  if (!painting_) {
+    // What is still shown keeps its scaled copy, though only a part of the view may be drawn.
+    if (command.kind == DrawCommand::Kind::Picture && isSoftware()) {
+      pictures_.keep(*command.picture, command.level, command.from, command.to.w, command.to.h, command.flip);
+    }
+    return;
+  }
+  if (paintAreas_.empty()) return paint(command, vertices, command.clip);
+  for (const SDL_Rect& area : paintAreas_) {
+    if (SDL_HasIntersection(&area, &command.bounds))
+      paint(command, vertices, intersection(area, command.clip));
+  }
+}
+
+void SdlCanvas::setClip(const SDL_Rect& clip) {
+  if (rendererClip_ && sameRect(*rendererClip_, clip)) return;
+  rendererClip_ = clip;
+  SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlCanvas::paint(const DrawCommand& command, std::span<const SDL_Vertex> vertices,
+                      const SDL_Rect& clip) {
+  setClip(clip);
+  switch (command.kind) {
+    case DrawCommand::Kind::Picture:
+      return paintPicture(command);
+    case DrawCommand::Kind::Fill: {
+      const Color c = command.tint;
+      SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRect(renderer_, &command.to);
+      return;
+    }
+    case DrawCommand::Kind::Turned: {
+      SDL_Texture* const texture = pictures_.level(*command.picture, command.level);
+      if (!texture) return;
+      const Color tint = command.tint;
+      SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(texture, tint.a);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_RenderCopyExF(renderer_, texture, &command.from, &command.turnedTo, command.degrees, nullptr,
+                        static_cast<SDL_RendererFlip>(command.flip));
+      return;
+    }
+    case DrawCommand::Kind::Triangles:
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+      return;
+    case DrawCommand::Kind::Warp:
+      return;
+  }
+}
+
+void SdlCanvas::paintPicture(const DrawCommand& command) {
+  const Texture& picture = *command.picture;
+  const SDL_Rect& from = command.from;
+  const SDL_Rect& to = command.to;
+  const bool asIs = !isSoftware() || (from.w == to.w && from.h == to.h && command.flip == SDL_FLIP_NONE);
+  SDL_Texture* const texture = asIs
+                                   ? pictures_.level(picture, command.level)
+                                   : pictures_.scaled(picture, command.level, from, to.w, to.h, command.flip);
+  if (!texture) return;
+  const Color tint = command.tint;
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  const bool opaque = PictureCache::facts(picture).opaque && tint.a == 255;
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (!asIs) {
+    SDL_RenderCopy(renderer_, texture, nullptr, &to);
+  } else if (command.flip == SDL_FLIP_NONE) {
+    SDL_RenderCopy(renderer_, texture, &from, &to);
+  } else {
+    SDL_RenderCopyEx(renderer_, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(command.flip));
+  }
 }
 
 void SdlCanvas::clipped(const Rect& area, const std::function<void()>& draw) {
   const std::optional<Rect> outer = clip_;
+  const SDL_Rect outerPixels = clipPixels_;
   const Rect inner = area.intersection(outer.value_or(kView));
-  if (const SDL_Rect pixels = toPixels(inner); SDL_RectEmpty(&pixels)) return;
-  setClip(inner);
+  const SDL_Rect pixels = toPixels(inner);
+  if (SDL_RectEmpty(&pixels)) return;
+  clip_ = inner;
+  clipPixels_ = intersection(pixels, {0, 0, viewport_.w, viewport_.h});
   draw();
-  setClip(outer);
+  clip_ = outer;
+  clipPixels_ = outerPixels;
 }
 
 void SdlCanvas::warped(std::span<const Vertex> corners, const std::function<void()>& draw) {
+  const SDL_Rect view{0, 0, viewport_.w, viewport_.h};
+  if (listing_) frame_.add({.kind = DrawCommand::Kind::Warp, .clip = view, .bounds = view});
+  if (!painting_) return;
+
   if (!capture_) {
     capture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                      viewport_.w, viewport_.h));
     SDL_SetTextureScaleMode(capture_.get(), SDL_ScaleModeLinear);
   }
+  // The picture is drawn whole, with no clip, and is not listed: a frame with one is always drawn whole.
+  const bool listing = std::exchange(listing_, false);
+  const std::optional<Rect> clip = std::exchange(clip_, std::nullopt);
+  const SDL_Rect clipPixels = std::exchange(clipPixels_, view);
+  const std::vector<SDL_Rect> areas = std::exchange(paintAreas_, {});
   SDL_SetRenderTarget(renderer_, capture_.get());
+  rendererClip_.reset();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   draw();
   SDL_SetRenderTarget(renderer_, nullptr);
-  drawTriangles(capture_.get(), corners);
+  rendererClip_.reset();
+  listing_ = listing;
+  clip_ = clip;
+  clipPixels_ = clipPixels;
+  paintAreas_ = areas;
+
+  const std::vector<SDL_Vertex> vertices = toPixels(corners);
+  setClip(clipPixels_);
+  SDL_RenderGeometry(renderer_, capture_.get(), vertices.data(), static_cast<int>(vertices.size()), nullptr,
+                     0);
 }
 
 }  // namespace park

@@ -1,37 +1,85 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/graphics/canvas.h"
+#include "platform/graphics/draw_list.h"
+#include "platform/graphics/picture_cache.h"
 #include "platform/sdl_handles.h"
 
 namespace park {
 
-/// Draws the view through an SDL renderer, which must outlive every texture that has been drawn.
+/// Draws the view through an SDL renderer, which must outlive the canvas.
+///
+/// SDL's software renderer blends a picture pixel for pixel many times faster than it stretches one, and
+/// fills a rectangle faster still. So without a GPU the canvas keeps each picture scaled to the size at which
+/// it is shown, and draws a picture of one colour as a fill. It may also draw only what has changed: it lists
+/// what a frame draws, compares the list with the last frame's, and draws again only where the two differ.
 class SdlCanvas : public Canvas {
  public:
-  explicit SdlCanvas(SDL_Renderer& renderer) : renderer_(&renderer) {}
+  enum class Drawing {
+    /// Everything, every frame, as a GPU does.
+    Gpu,
+    /// Everything, every frame, in the ways that suit the software renderer.
+    Software,
+    /// Only what has changed since the last frame, in the same ways; the output keeps the rest.
+    SoftwareChanges,
+  };
 
-  /// Clears the output. The view will fill `viewport`, given in output pixels.
-  void beginFrame(const SDL_Rect& viewport);
+  explicit SdlCanvas(SDL_Renderer& renderer, Drawing drawing = Drawing::Gpu);
+
+  /// Draws a frame: the view fills `viewport`, given in output pixels, and `draw` draws it on this canvas,
+  /// once or twice. Gives the parts of the output that have changed, which may be none.
+  std::vector<SDL_Rect> drawFrame(const SDL_Rect& viewport, const std::function<void()>& draw);
+  Drawing drawing() const { return drawing_; }
+  /// Has the next frame drawn whole, as when the output has lost its pixels.
+  void invalidate() { whole_ = true; }
 
   float density() const override { return static_cast<float>(viewport_.w) / kView.width; }
   void drawTexture(const Texture& texture, const Rect& source, const Transform& toView, Color tint) override;
-  void fillTriangles(std::span<const Vertex> corners) override { drawTriangles(nullptr, corners); }
+  void fillTriangles(std::span<const Vertex> corners) override;
   void clipped(const Rect& area, const std::function<void()>& draw) override;
   void warped(std::span<const Vertex> corners, const std::function<void()>& draw) override;
 
  private:
+  bool isSoftware() const { return drawing_ != Drawing::Gpu; }
+  /// Lists what the frame draws, compares it with the last frame's list, and draws what has changed.
+  std::vector<SDL_Rect> drawChanges(const std::function<void()>& draw);
+  /// Runs `draw` once, listing what it draws, painting it within `areas` (everywhere if empty), or both.
+  void pass(bool listing, bool painting, std::vector<SDL_Rect> areas, const std::function<void()>& draw);
   SDL_FPoint toPixels(Vec2 point) const;
   /// With its edges on whole pixels, so that neighbours neither overlap nor leave a seam.
   SDL_Rect toPixels(const Rect& rect) const;
-  void drawTriangles(SDL_Texture* texture, std::span<const Vertex> corners);
-  void drawTurned(SDL_Texture* texture, const SDL_Rect& source, Size size, const Transform& toView);
-  void setClip(const std::optional<Rect>& clip);
+  std::vector<SDL_Vertex> toPixels(std::span<const Vertex> corners) const;
+  /// Fills in the clip and the bounds, and lists the command, draws it, or both, as the pass requires.
+  void emit(DrawCommand command, std::span<const SDL_Vertex> vertices = {});
+  void paint(const DrawCommand& command, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip);
+  void paintPicture(const DrawCommand& command);
+  void setClip(const SDL_Rect& clip);
+  void clear(const std::vector<SDL_Rect>& areas);
 
   SDL_Renderer* renderer_;
+  Drawing drawing_;
+  PictureCache pictures_;
   SDL_Rect viewport_{};
+  SDL_Point outputSize_{};
   std::optional<Rect> clip_;
+  /// `clip_` in pixels, or the whole view.
+  SDL_Rect clipPixels_{};
+  /// The clip last given to the renderer.
+  std::optional<SDL_Rect> rendererClip_;
+
+  // What the pass under way does with each command.
+  bool listing_ = false;
+  bool painting_ = false;
+  /// Where it paints, in pixels of the view; empty for everywhere.
+  std::vector<SDL_Rect> paintAreas_;
+
+  /// What this frame draws, and what the last one drew.
+  DrawList frame_;
+  DrawList lastFrame_;
+  bool whole_ = true;
   /// The off-screen picture for transitions.
   TextureHandle capture_;
 };

@@ -1,0 +1,108 @@
+// Without a GPU the window draws only what has changed since the last frame. These play real scenes and
+// compare every frame with one drawn whole.
+
+#include <array>
+
+#include "drive/scene_index.h"
+#include "engine/scene/director.h"
+#include "platform/graphics/software_view.h"
+#include "support/game_test.h"
+
+namespace park {
+namespace {
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 600;
+
+class PartialDrawing : public GameTest {
+ protected:
+  /// Draws the frame both ways and compares the two.
+  void compare(const int (&viewport)[4] = {0, 0, kWidth, kHeight}) {
+    changes_.draw(director(), viewport);
+    whole_.draw(director(), viewport);
+    ++frame_;
+    const Image partial = changes_.pixels();
+    const Image full = whole_.pixels();
+    ASSERT_EQ(partial.pixels.size(), full.pixels.size());
+    std::size_t differing = 0;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < full.pixels.size(); ++i) {
+      if (partial.pixels[i] == full.pixels[i]) continue;
+      if (differing++ == 0) first = i;
+    }
+    EXPECT_EQ(differing, 0u) << "in frame " << frame_ << " of " << scene() << ", first at x "
+                             << first % kWidth << ", y " << first / kWidth;
+  }
+
+  void openScene(std::string_view name, int argument) {
+    const std::vector<int> arguments{argument};
+    open(SceneIndex::all().find(name)->create(arguments));
+    compare();
+  }
+
+  void play(int frames) {
+    for (int i = 0; i < frames && !HasFailure(); ++i) {
+      this->frames(1);
+      compare();
+    }
+  }
+
+  void tapAndPlay(Vec2 point, int frames) {
+    down(point);
+    compare();
+    up(point);
+    compare();
+    play(frames);
+  }
+
+  SoftwareView changes_{kWidth, kHeight};
+  SoftwareView whole_{kWidth, kHeight, SoftwareView::Redraw::Everything};
+  int frame_ = 0;
+};
+
+TEST_F(PartialDrawing, TheTitleMenuWithItsDialogAndTheWayToTheCatalogue) {
+  frames(2);
+  ASSERT_TRUE(shows("yszc_btn_ok"));
+  // Letters pulse and stars twinkle under the consent dialog.
+  play(80);
+  tapAndPlay(placeOf("yszc_btn_ok"), 40);
+  // A change of scene, then a list that is dragged and bounces back.
+  tapAndPlay(placeOf("btn_start1"), 50);
+  ASSERT_EQ(scene(), "GateSence");
+  const Vec2 from{600, 240};
+  down(from);
+  for (int i = 1; i <= 12; ++i) {
+    move(from - Vec2{25.0f * static_cast<float>(i), 0});
+    compare();
+  }
+  up(from - Vec2{300, 0});
+  compare();
+  play(60);
+}
+
+TEST_F(PartialDrawing, GamesWithThingsThatTurnFlyAndFall) {
+  // Balloons rise, the bow turns and arrows fly.
+  openScene("GameSence302", 1);
+  play(20);
+  tapAndPlay({400, 240}, 30);
+  tapAndPlay({500, 300}, 30);
+  // Blocks fall and tumble.
+  openScene("GameSence102", 1);
+  play(20);
+  tapAndPlay({400, 200}, 60);
+}
+
+TEST_F(PartialDrawing, AViewThatMovesOrChangesItsSizeIsDrawnWhole) {
+  frames(2);
+  play(10);
+  for (const auto& viewport :
+       {std::array{100, 60, 800, 480}, std::array{0, 0, 500, 300}, std::array{0, 0, kWidth, kHeight}}) {
+    for (int i = 0; i < 5 && !HasFailure(); ++i) {
+      frames(1);
+      compare({viewport[0], viewport[1], viewport[2], viewport[3]});
+    }
+  }
+}
+
+}  // namespace
+}  // namespace park
