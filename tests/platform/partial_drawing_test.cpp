@@ -4,6 +4,7 @@
 #include <array>
 
 #include "drive/scene_index.h"
+#include "engine/graphics/texture_cache.h"
 #include "engine/scene/director.h"
 #include "platform/graphics/software_view.h"
 #include "support/game_test.h"
@@ -18,6 +19,10 @@ class PartialDrawing : public GameTest {
  protected:
   /// Draws the frame both ways and compares the two.
   void compare(const int (&viewport)[4] = {0, 0, kWidth, kHeight}) {
+    // A picture is decoded again in the background when a view needs more of its pixels, and shown once it
+    // is ready. That must happen before the two views draw, or one of them may still show the old pixels.
+    whole_.draw(director(), viewport);
+    textures().awaitDecoding();
     changes_.draw(director(), viewport);
     whole_.draw(director(), viewport);
     ++frame_;

@@ -171,7 +171,7 @@ void Driver::drag(Vec2 from, Vec2 to, int moves) {
 
 void Driver::frames(int count) {
   for (int i = 0; i < count; ++i) {
-    textures().awaitPreloads();
+    textures().awaitDecoding();
     machine_->elapsed += kFrameMicros;
     engine().step();
   }

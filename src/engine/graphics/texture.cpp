@@ -52,10 +52,11 @@ void Texture::suit(int density) const {
     pending_ = std::exchange(replacement_, nullptr);
     upload_.reset();
   }
-  if (density == suitedTo_ || replacement_ || !pending_->isReady()) return;
+  if (density == suitedTo_ || replacement_) return;
   suitedTo_ = density;
+  // This waits for the pixels, as the drawing that follows would.
   if (halvingsFor(pending_->fileSize(), size_, density) != pending_->halvings()) {
-    replacement_ = cache_->decode(name_, size_, density);
+    replacement_ = cache_->decodeAgain(name_, size_, density);
   }
 }
 

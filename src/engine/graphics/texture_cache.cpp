@@ -50,8 +50,12 @@ void TextureCache::deliverPreloads() {
   }
 }
 
-void TextureCache::awaitPreloads() const {
+void TextureCache::awaitDecoding() {
   for (const Preload& preload : preloads_) preload.texture->image();
+  for (const auto& pending : decoding_) {
+    if (const auto image = pending.lock()) image->get();
+  }
+  decoding_.clear();
 }
 
 void TextureCache::releaseUnused() {
@@ -71,6 +75,14 @@ std::shared_ptr<const PendingImage> TextureCache::decode(const std::string& name
   auto pending =
       std::make_shared<PendingImage>(codec_, assets_.path(name), viewSize, density, halfPath(name));
   decoders_.enqueue(pending);
+  return pending;
+}
+
+std::shared_ptr<const PendingImage> TextureCache::decodeAgain(const std::string& name, Size viewSize,
+                                                              int density) {
+  auto pending = decode(name, viewSize, density);
+  std::erase_if(decoding_, [](const auto& image) { return image.expired(); });
+  decoding_.push_back(pending);
   return pending;
 }
 

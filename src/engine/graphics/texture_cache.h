@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/pending_image.h"
 #include "engine/graphics/texture.h"
@@ -31,8 +32,9 @@ class TextureCache {
   void preload(std::string_view name, std::function<void()> done);
   /// Calls the completions of the pictures that have been decoded.
   void deliverPreloads();
-  /// Blocks until the background work has ended, which makes a simulated run repeatable.
-  void awaitPreloads() const;
+  /// Blocks until the background work has ended, pictures decoded again for another density included, which
+  /// makes a simulated run repeatable.
+  void awaitDecoding();
 
   /// Drops every picture that was not preloaded and that no node shows.
   void releaseUnused();
@@ -41,7 +43,7 @@ class TextureCache {
   /// at least twice as many.
   void wantDensity(int density) { density_ = density; }
   /// The pixels of a picture anew, decoded in the background for `density`.
-  std::shared_ptr<const PendingImage> decode(const std::string& name, Size viewSize, int density);
+  std::shared_ptr<const PendingImage> decodeAgain(const std::string& name, Size viewSize, int density);
 
  private:
   struct Entry {
@@ -57,6 +59,7 @@ class TextureCache {
   /// Where the copy of a built picture at half its size is, or "".
   std::string halfPath(const std::string& name) const;
   TexturePtr load(const std::string& name);
+  std::shared_ptr<const PendingImage> decode(const std::string& name, Size viewSize, int density);
 
   Assets& assets_;
   const ImageCodec& codec_;
@@ -65,6 +68,8 @@ class TextureCache {
   DecoderPool decoders_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::deque<Preload> preloads_;
+  /// The pictures given to the decoders again since the last wait.
+  std::vector<std::weak_ptr<const PendingImage>> decoding_;
 };
 
 /// The running engine's cache.
