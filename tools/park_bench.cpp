@@ -16,6 +16,8 @@
 #include "drive/driver.h"
 #include "drive/scene_index.h"
 #include "engine/core/strings.h"
+#include "engine/scene/director.h"
+#include "engine/scene/transition.h"
 #include "platform/desktop.h"
 #include "platform/graphics/software_view.h"
 
@@ -169,6 +171,46 @@ void measureDrawing(Driver& driver, SoftwareView& view, const char* size, double
   printRow(row("p99 of slowest scene").c_str(), percentile(slowFrames, 100), budget, "ms");
 }
 
+constexpr std::array kTransitionNames{"Fade",
+                                      "FadeDown",
+                                      "FadeTilesToTopRight",
+                                      "SplitColumns",
+                                      "SplitRows",
+                                      "SlideInFromLeft",
+                                      "SlideInFromRight",
+                                      "MoveInFromLeft",
+                                      "MoveInFromRight",
+                                      "FlipX",
+                                      "FlipY",
+                                      "PageTurnForward",
+                                      "PageTurnBackward",
+                                      "RotoZoom"};
+
+/// Times the frames of every kind of change of scene, from the title menu to the map of games, drawn in
+/// memory, and gives the median frame of each.
+void measureTransitions(Driver& driver, SoftwareView& view, const char* size, double budget) {
+  const SceneClass& fromClass = *SceneIndex::all().find("MenuSence");
+  const SceneClass& toClass = *SceneIndex::all().find("GateSence");
+  const auto draw = [&] { view.draw(director()); };
+  for (int kind = static_cast<int>(Transition::Fade); kind <= static_cast<int>(Transition::RotoZoom);
+       ++kind) {
+    driver.open(fromClass.create(fromClass.openings.front()));
+    for (int frame = 0; frame < 5; ++frame) {
+      engine().step();
+      draw();
+    }
+    director().replaceScene(toClass.create(toClass.openings.front()), static_cast<Transition>(kind), 1);
+    std::vector<Sample> times;
+    while (true) {
+      engine().step();
+      if (!director().isChangingScene()) break;
+      times.push_back({millisecondsOf(draw)});
+    }
+    const std::string what = concat(kTransitionNames[kind - 1], ", ", size);
+    if (!times.empty()) printRow(what.c_str(), percentile(times, 50), budget, "ms");
+  }
+}
+
 }  // namespace
 }  // namespace park
 
@@ -182,9 +224,10 @@ int main(int argc, char* argv[]) {
       return options.empty() || std::ranges::find(options, part) != options.end();
     };
     if (!std::ranges::all_of(options, [](std::string_view option) {
-          return option == "--launch" || option == "--scenes" || option == "--drawing";
+          return option == "--launch" || option == "--scenes" || option == "--drawing" ||
+                 option == "--transitions";
         })) {
-      std::fputs("usage: park-bench [--launch] [--scenes] [--drawing]\n", stderr);
+      std::fputs("usage: park-bench [--launch] [--scenes] [--drawing] [--transitions]\n", stderr);
       return 2;
     }
     // Before the driver, since they must outlive its textures.
@@ -195,7 +238,7 @@ int main(int argc, char* argv[]) {
       measureLaunch(800, 480);
       measureLaunch(1800, 1080);
     }
-    if (!wanted("--scenes") && !wanted("--drawing")) return 0;
+    if (!wanted("--scenes") && !wanted("--drawing") && !wanted("--transitions")) return 0;
     Driver driver;
     if (wanted("--scenes")) {
       measureScenesAndMemory(driver);
@@ -204,6 +247,10 @@ int main(int argc, char* argv[]) {
     if (wanted("--drawing")) {
       measureDrawing(driver, small, "800 x 480", 3);
       measureDrawing(driver, large, "1800 x 1080", 8);
+    }
+    if (wanted("--transitions")) {
+      measureTransitions(driver, small, "800 x 480", 25);
+      measureTransitions(driver, large, "1800 x 1080", 25);
     }
     return 0;
   } catch (const std::exception& error) {

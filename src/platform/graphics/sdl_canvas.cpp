@@ -1,6 +1,7 @@
 #include "platform/graphics/sdl_canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -70,6 +71,21 @@ std::optional<SDL_Rect> uprightRectangle(std::span<const SDL_Vertex> corners) {
   const auto [top, bottom] = std::minmax(a.y, c.y);
   return SDL_Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
                   static_cast<int>(bottom - top)};
+}
+
+/// Where the two triangles from `quad` on show the picture unmoved, unscaled and untinted, as the flat part
+/// of a page or a strip that shrinks about itself do, the rectangle that they cover.
+std::optional<SDL_Rect> unmovedRectangle(std::span<const SDL_Vertex> quad, int width, int height) {
+  const auto unmoved = [&](const SDL_Vertex& vertex) {
+    const SDL_Color& c = vertex.color;
+    return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 &&
+           std::abs(vertex.position.x - vertex.tex_coord.x * static_cast<float>(width)) < 0.51f &&
+           std::abs(vertex.position.y - vertex.tex_coord.y * static_cast<float>(height)) < 0.51f;
+  };
+  if (!std::ranges::all_of(quad, unmoved)) return std::nullopt;
+  std::array<SDL_Vertex, 6> colourless{};
+  std::ranges::copy(quad, colourless.begin());
+  return uprightRectangle(colourless);
 }
 
 }  // namespace
@@ -370,8 +386,44 @@ void SdlCanvas::warped(std::span<const Vertex> corners, const std::function<void
 
   const std::vector<SDL_Vertex> vertices = toPixels(corners);
   setClip(clipPixels_);
-  SDL_RenderGeometry(renderer_, capture_.get(), vertices.data(), static_cast<int>(vertices.size()), nullptr,
-                     0);
+  if (!isSoftware()) {
+    SDL_RenderGeometry(renderer_, capture_.get(), vertices.data(), static_cast<int>(vertices.size()), nullptr,
+                       0);
+    return;
+  }
+
+  // The software renderer copies a rectangle many times faster than it fills triangles, so the parts that
+  // show the picture where it is are copied, in runs of neighbours along a row, and only the rest is warped.
+  // The copies come first; the transitions' meshes do not overlap themselves, so the order does not show.
+  std::vector<SDL_Vertex> warpedVertices;
+  std::optional<SDL_Rect> run;
+  const auto copyRun = [&] {
+    if (run) SDL_RenderCopy(renderer_, capture_.get(), &*run, &*run);
+    run.reset();
+  };
+  const std::span<const SDL_Vertex> all(vertices);
+  std::size_t at = 0;
+  for (; at + 6 <= all.size(); at += 6) {
+    const std::span<const SDL_Vertex> quad = all.subspan(at, 6);
+    const std::optional<SDL_Rect> rect = unmovedRectangle(quad, viewport_.w, viewport_.h);
+    if (!rect) {
+      warpedVertices.insert(warpedVertices.end(), quad.begin(), quad.end());
+      continue;
+    }
+    if (rect->w <= 0 || rect->h <= 0) continue;
+    if (run && run->y == rect->y && run->h == rect->h && run->x + run->w == rect->x) {
+      run->w += rect->w;
+      continue;
+    }
+    copyRun();
+    run = rect;
+  }
+  copyRun();
+  warpedVertices.insert(warpedVertices.end(), all.begin() + static_cast<std::ptrdiff_t>(at), all.end());
+  if (!warpedVertices.empty()) {
+    SDL_RenderGeometry(renderer_, capture_.get(), warpedVertices.data(),
+                       static_cast<int>(warpedVertices.size()), nullptr, 0);
+  }
 }
 
 }  // namespace park
