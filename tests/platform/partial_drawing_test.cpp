@@ -4,8 +4,10 @@
 #include <array>
 
 #include "drive/scene_index.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/scene/director.h"
+#include "engine/scene/transition.h"
 #include "platform/graphics/software_view.h"
 #include "support/game_test.h"
 
@@ -14,6 +16,19 @@ namespace {
 
 constexpr int kWidth = 1000;
 constexpr int kHeight = 600;
+
+/// A scene of one colour, which may change while it is shown.
+class Shade : public Scene {
+ public:
+  explicit Shade(const Color& color) : Scene("Shade"), color_(&color) {}
+
+ private:
+  void draw(const DrawContext& context) const override {
+    context.canvas.fillRect(kView, context.toView, *color_);
+  }
+
+  const Color* color_;
+};
 
 class PartialDrawing : public GameTest {
  protected:
@@ -106,6 +121,29 @@ TEST_F(PartialDrawing, AViewThatMovesOrChangesItsSizeIsDrawnWhole) {
       frames(1);
       compare({viewport[0], viewport[1], viewport[2], viewport[3]});
     }
+  }
+}
+
+TEST_F(PartialDrawing, ASceneUnderAWarpIsDrawnAgainOnceItChanges) {
+  // The picture of a leaving scene is kept while it draws the same, and must not outlive a change.
+  Color leaving{255, 0, 0};
+  const Color coming{0, 0, 255};
+  for (const Transition transition : {Transition::PageTurnForward, Transition::FadeDown, Transition::FlipX}) {
+    SCOPED_TRACE(static_cast<int>(transition));
+    leaving = {255, 0, 0};
+    open(std::make_unique<Shade>(leaving));
+    director().replaceScene(std::make_unique<Shade>(coming), transition);
+    frames(8);
+    compare();
+    frames(1);
+    compare();
+    leaving = {0, 255, 0};
+    frames(1);
+    compare();
+    SoftwareView fresh{kWidth, kHeight, SoftwareView::Redraw::Everything};
+    fresh.draw(director());
+    EXPECT_EQ(fresh.pixels().pixels, changes_.pixels().pixels);
+    EXPECT_EQ(fresh.pixels().pixels, whole_.pixels().pixels);
   }
 }
 

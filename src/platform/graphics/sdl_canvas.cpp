@@ -88,6 +88,14 @@ std::optional<SDL_Rect> unmovedRectangle(std::span<const SDL_Vertex> quad, int w
   return uprightRectangle(colourless);
 }
 
+bool sameList(const DrawList& a, const DrawList& b) {
+  if (a.commands().size() != b.commands().size()) return false;
+  for (std::size_t i = 0; i < a.commands().size(); ++i) {
+    if (!a.same(a.commands()[i], b, b.commands()[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer& renderer, Drawing drawing)
@@ -363,22 +371,43 @@ void SdlCanvas::warped(std::span<const Vertex> corners, const std::function<void
   if (!painting_) return;
 
   if (!capture_) {
+    captureValid_ = false;
     capture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                      viewport_.w, viewport_.h));
     SDL_SetTextureScaleMode(capture_.get(), SDL_ScaleModeLinear);
   }
   // The picture is drawn whole, with no clip, and is not listed: a frame with one is always drawn whole.
   const bool listing = std::exchange(listing_, false);
+  const bool painting = painting_;
   const std::optional<Rect> clip = std::exchange(clip_, std::nullopt);
   const SDL_Rect clipPixels = std::exchange(clipPixels_, view);
   const std::vector<SDL_Rect> areas = std::exchange(paintAreas_, {});
-  SDL_SetRenderTarget(renderer_, capture_.get());
-  rendererClip_.reset();
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  draw();
-  SDL_SetRenderTarget(renderer_, nullptr);
-  rendererClip_.reset();
+  // Without a GPU, a picture that draws just what the last one drew, as a scene that is leaving does, is
+  // kept rather than drawn again. What it draws is listed on its own to tell.
+  bool unchanged = false;
+  if (isSoftware()) {
+    std::swap(frame_, captured_);
+    frame_.clear();
+    listing_ = true;
+    painting_ = false;
+    draw();
+    std::swap(frame_, captured_);
+    unchanged = captureValid_ && sameList(captured_, lastCaptured_);
+    std::swap(captured_, lastCaptured_);
+    captureValid_ = true;
+    listing_ = false;
+    painting_ = painting;
+    clipPixels_ = view;
+  }
+  if (!unchanged) {
+    SDL_SetRenderTarget(renderer_, capture_.get());
+    rendererClip_.reset();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    draw();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    rendererClip_.reset();
+  }
   listing_ = listing;
   clip_ = clip;
   clipPixels_ = clipPixels;

@@ -34,7 +34,10 @@ class SdlCanvas : public Canvas {
   std::vector<SDL_Rect> drawFrame(const SDL_Rect& viewport, const std::function<void()>& draw);
   Drawing drawing() const { return drawing_; }
   /// Has the next frame drawn whole, as when the output has lost its pixels.
-  void invalidate() { whole_ = true; }
+  void invalidate() {
+    whole_ = true;
+    captureValid_ = false;
+  }
 
   float density() const override { return static_cast<float>(viewport_.w) / kView.width; }
   void drawTexture(const Texture& texture, const Rect& source, const Transform& toView, Color tint) override;
@@ -82,6 +85,10 @@ class SdlCanvas : public Canvas {
   bool whole_ = true;
   /// The off-screen picture for transitions.
   TextureHandle capture_;
+  /// What the picture drew, when `captureValid_`, and what the one before drew.
+  DrawList captured_;
+  DrawList lastCaptured_;
+  bool captureValid_ = false;
 };
 
 }  // namespace park
