@@ -25,7 +25,9 @@ Button::Button(std::string_view picture, std::string_view pressedPicture, const 
     : picture_(picture),
       pressedPicture_(pressedPicture),
       standIns_(standIns),
-      face_(addSprite(picture, {}, {.z = -1})) {
+      normalFace_(texture(picture)),
+      pressedFace_(pressedPicture.empty() ? nullptr : texture(pressedPicture)),
+      face_(add(std::make_unique<Sprite>(normalFace_), {}, {.z = -1})) {
   setSize(face_->size());
   face_->setPosition(size().centre());
 }
@@ -39,9 +41,9 @@ void Button::setHighlighted(bool highlighted) {
   const bool swells = highlighted && pressedPicture_.empty() && standIns_.swellsWhenPressed;
   face_->setScale(swells ? 1.05f : 1.0f);
   if (isEnabled() || !standIns_.greysWhenDisabled) {
-    face_->setPicture(highlighted && !pressedPicture_.empty() ? pressedPicture_ : picture_);
+    face_->setPicture(highlighted && pressedFace_ ? pressedFace_ : normalFace_);
   } else {
-    if (!disabledFace_) disabledFace_ = greyed(*texture(picture_));
+    if (!disabledFace_) disabledFace_ = greyed(*normalFace_);
     face_->setPicture(disabledFace_);
   }
 }

@@ -38,6 +38,10 @@ class Button : public Widget {
   std::string picture_;
   std::string pressedPicture_;
   ButtonStandIns standIns_;
+  /// Both held from the start, so that the pressed picture is decoded in the background before the first
+  /// press.
+  TexturePtr normalFace_;
+  TexturePtr pressedFace_;
   /// Made when it is first needed.
   TexturePtr disabledFace_;
   Sprite* face_;
