@@ -13,6 +13,7 @@
 
 #include "app/game_application.h"
 #include "drive/blind_canvas.h"
+#include "drive/drawn_change.h"
 #include "drive/driver.h"
 #include "drive/scene_index.h"
 #include "engine/core/strings.h"
@@ -171,21 +172,6 @@ void measureDrawing(Driver& driver, SoftwareView& view, const char* size, double
   printRow(row("p99 of slowest scene").c_str(), percentile(slowFrames, 100), budget, "ms");
 }
 
-constexpr std::array kTransitionNames{"Fade",
-                                      "FadeDown",
-                                      "FadeTilesToTopRight",
-                                      "SplitColumns",
-                                      "SplitRows",
-                                      "SlideInFromLeft",
-                                      "SlideInFromRight",
-                                      "MoveInFromLeft",
-                                      "MoveInFromRight",
-                                      "FlipX",
-                                      "FlipY",
-                                      "PageTurnForward",
-                                      "PageTurnBackward",
-                                      "RotoZoom"};
-
 /// Times the frames of every kind of change of scene, from the title menu to the map of games, drawn in
 /// memory, and gives the median frame of each.
 void measureTransitions(Driver& driver, SoftwareView& view, const char* size, double budget) {
@@ -206,7 +192,7 @@ void measureTransitions(Driver& driver, SoftwareView& view, const char* size, do
       if (!director().isChangingScene()) break;
       times.push_back({millisecondsOf(draw)});
     }
-    const std::string what = concat(kTransitionNames[kind - 1], ", ", size);
+    const std::string what = concat(transitionName(static_cast<Transition>(kind)), ", ", size);
     if (!times.empty()) printRow(what.c_str(), percentile(times, 50), budget, "ms");
   }
 }
