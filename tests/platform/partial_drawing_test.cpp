@@ -5,6 +5,7 @@
 
 #include "drive/scene_index.h"
 #include "engine/graphics/canvas.h"
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/transition.h"
@@ -144,6 +145,57 @@ TEST_F(PartialDrawing, ASceneUnderAWarpIsDrawnAgainOnceItChanges) {
     fresh.draw(director());
     EXPECT_EQ(fresh.pixels().pixels, changes_.pixels().pixels);
     EXPECT_EQ(fresh.pixels().pixels, whole_.pixels().pixels);
+  }
+}
+
+class TurnedPictures : public GameTest {};
+
+TEST_F(TurnedPictures, AreDrawnAsSdlTurnsThemMirroredStretchedOrPulsing) {
+  // Without a GPU the canvas turns pictures itself, and stretches a turned copy while only the size changes.
+  auto scene = std::make_unique<Scene>("Turns");
+  const std::array<Placement, 5> placements{{{.rotation = 30},
+                                             {.scale = {1.4f, 0.8f}, .rotation = 100},
+                                             {.scale = {-1, 1}, .rotation = -45},
+                                             {.scale = {1, -1.2f}, .rotation = 200},
+                                             {.scale = 2, .rotation = 75}}};
+  std::vector<Sprite*> sprites;
+  for (std::size_t i = 0; i < placements.size(); ++i) {
+    const Vec2 place{150 + 250 * static_cast<float>(i % 3), 130 + 220 * static_cast<float>(i / 3)};
+    sprites.push_back(scene->addSprite("btn_start1.png", place, placements[i]));
+  }
+  open(std::move(scene));
+  SoftwareView mine(kWidth, kHeight, SoftwareView::Redraw::Everything);
+  SoftwareView sdls(kWidth, kHeight, SoftwareView::Redraw::EverythingAsOnAGpu);
+  for (const float pulse : {1.0f, 1.04f, 1.1f, 0.95f}) {
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+      sprites[i]->setScale({placements[i].scale.x * pulse, placements[i].scale.y * pulse});
+    }
+    textures().awaitDecoding();
+    mine.draw(director());
+    sdls.draw(director());
+    const Image a = mine.pixels();
+    const Image b = sdls.pixels();
+    // Their smoothing differs a little, and may put an edge a pixel aside; a wrong angle, side or size
+    // would leave much of the picture with no match nearby.
+    const auto near = [](Color p, Color q) {
+      return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) <= 48;
+    };
+    std::size_t lit = 0;
+    std::size_t unmatched = 0;
+    for (int y = 1; y + 1 < kHeight; ++y) {
+      for (int x = 1; x + 1 < kWidth; ++x) {
+        const Color p = a.at(x, y);
+        if (p.r + p.g + p.b == 0) continue;
+        ++lit;
+        bool matched = false;
+        for (int dy = -1; dy <= 1 && !matched; ++dy) {
+          for (int dx = -1; dx <= 1 && !matched; ++dx) matched = near(p, b.at(x + dx, y + dy));
+        }
+        if (!matched) ++unmatched;
+      }
+    }
+    EXPECT_GT(lit, 100000u);
+    EXPECT_LT(unmatched * 50, lit) << "at " << pulse << ": " << unmatched << " of " << lit;
   }
 }
 

@@ -26,6 +26,10 @@ struct Image {
 /// Half the size, rounded up.
 Image halved(const Image& image);
 
+/// Gives the transparent pixels along an outline their neighbour's colour. Smooth filtering mixes them in,
+/// and would otherwise draw a dark fringe.
+void bleedEdges(Image& image);
+
 /// How often a picture of `pixels` that is shown at `viewSize` can be halved and still have at least
 /// `density` pixels to a unit of the view.
 int halvingsFor(Size pixels, Size viewSize, int density);

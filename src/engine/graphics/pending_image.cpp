@@ -23,6 +23,8 @@ PendingImage::PendingImage(const ImageCodec& codec, std::string path, Size viewS
         const int more = halvingsFor(decoded.image.size(), viewSize, density);
         for (int i = 0; i < more; ++i) decoded.image = halved(decoded.image);
         decoded.halvings += more;
+        // Here rather than where it is first drawn, which would be a frame late.
+        bleedEdges(decoded.image);
         return decoded;
       })) {}
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <memory>
+#include <numbers>
 
 #include "platform/graphics/image_filters.h"
 
@@ -16,6 +18,11 @@ constexpr std::uint64_t kKeptFrames = 40;
 constexpr int kSweepEvery = 20;
 /// Several views' worth of 1920 x 1080.
 constexpr std::size_t kMostCopyBytes = 64 << 20;
+constexpr std::size_t kMostSpares = 24;
+/// New textures for copies are made this much larger, so that the next sizes of a pulse fit.
+constexpr int kTextureStep = 32;
+/// Degrees within which a picture is taken to keep its angle as it pulses.
+constexpr double kSameAngle = 0.01;
 
 std::uint64_t newSerial() {
   static std::atomic<std::uint64_t> last = 0;
@@ -65,6 +72,104 @@ void mirror(SDL_Surface& surface, int flip) {
   }
 }
 
+bool sameTurn(const Turn& a, const Turn& b) {
+  return a.centre.x == b.centre.x && a.centre.y == b.centre.y && a.width == b.width && a.height == b.height &&
+         a.degrees == b.degrees && a.flip == b.flip;
+}
+
+/// The values of X, from 0 to `count`, at which `start + X * step` lies strictly between `low` and `high`.
+std::pair<int, int> spanWithin(double start, double step, double low, double high, int count) {
+  if (step == 0) return start > low && start < high ? std::pair{0, count} : std::pair{0, 0};
+  double first = (low - start) / step;
+  double last = (high - start) / step;
+  if (first > last) std::swap(first, last);
+  return {std::clamp(static_cast<int>(std::floor(first)), 0, count),
+          std::clamp(static_cast<int>(std::ceil(last)) + 1, 0, count)};
+}
+
+/// Fills `out`, which is `turn.place()`, with the part `from` of `source` turned, sampling it smoothly.
+/// Outside the picture it is transparent.
+void turnInto(const SDL_Surface& source, const SDL_Rect& from, const Turn& turn, SDL_Surface& out) {
+  const SDL_Rect place = turn.place();
+  const int width = out.w;
+  const int height = out.h;
+  const double radians = turn.degrees * std::numbers::pi / 180;
+  const double cos = std::cos(radians);
+  const double sin = std::sin(radians);
+  const double toSourceX = from.w / static_cast<double>(turn.width);
+  const double toSourceY = from.h / static_cast<double>(turn.height);
+  const double mirrorX = (turn.flip & SDL_FLIP_HORIZONTAL) ? -1 : 1;
+  const double mirrorY = (turn.flip & SDL_FLIP_VERTICAL) ? -1 : 1;
+  // A pixel's centre, from the picture's centre, is turned back and scaled into the source, where the
+  // centres of texels lie at half units.
+  const double centreX = turn.centre.x - place.x;
+  const double centreY = turn.centre.y - place.y;
+  const double stepX = cos * toSourceX * mirrorX;
+  const double stepY = -sin * toSourceY * mirrorY;
+  const auto* const texels = static_cast<const Uint32*>(source.pixels);
+  const int stride = source.pitch / 4;
+  const int right = from.x + from.w - 1;
+  const int bottom = from.y + from.h - 1;
+  for (int y = 0; y < height; ++y) {
+    Uint32* const row = static_cast<Uint32*>(out.pixels) + static_cast<std::ptrdiff_t>(y) * (out.pitch / 4);
+    std::fill(row, row + width, 0);
+    const double dy = y + 0.5 - centreY;
+    const double dx = 0.5 - centreX;
+    const double startX = from.x + from.w / 2.0 + (dx * cos + dy * sin) * toSourceX * mirrorX - 0.5;
+    const double startY = from.y + from.h / 2.0 + (-dx * sin + dy * cos) * toSourceY * mirrorY - 0.5;
+    // Only where a texel of the picture can be reached.
+    const auto [fromX, toX] = spanWithin(startX, stepX, from.x - 1, from.x + from.w, width);
+    const auto [fromY, toY] = spanWithin(startY, stepY, from.y - 1, from.y + from.h, width);
+    // In 16.16 fixed point from here.
+    const auto fixed = [](double value) { return static_cast<std::int32_t>(std::lround(value * 65536)); };
+    const int first = std::max(fromX, fromY);
+    std::int32_t sx = fixed(startX + first * stepX);
+    std::int32_t sy = fixed(startY + first * stepY);
+    const std::int32_t dsx = fixed(stepX);
+    const std::int32_t dsy = fixed(stepY);
+    for (int x = first; x < std::min(toX, toY); ++x, sx += dsx, sy += dsy) {
+      const int x0 = sx >> 16;
+      const int y0 = sy >> 16;
+      const int fx = (sx >> 8) & 0xff;
+      const int fy = (sy >> 8) & 0xff;
+      const int weights[4] = {(256 - fx) * (256 - fy), fx * (256 - fy), (256 - fx) * fy, fx * fy};
+      Uint32 taps[4];
+      const bool inside = static_cast<unsigned>(x0 - from.x) < static_cast<unsigned>(from.w - 1) &&
+                          static_cast<unsigned>(y0 - from.y) < static_cast<unsigned>(from.h - 1);
+      if (inside) {
+        const Uint32* const at = texels + static_cast<std::ptrdiff_t>(y0) * stride + x0;
+        taps[0] = at[0];
+        taps[1] = at[1];
+        taps[2] = at[stride];
+        taps[3] = at[stride + 1];
+      } else {
+        for (int tap = 0; tap < 4; ++tap) {
+          const int tx = x0 + (tap & 1);
+          const int ty = y0 + (tap >> 1);
+          // Beyond the edge the picture's colour goes on, transparent, so that it does not darken there.
+          const Uint32 texel = texels[static_cast<std::ptrdiff_t>(std::clamp(ty, from.y, bottom)) * stride +
+                                      std::clamp(tx, from.x, right)];
+          const bool within = tx >= from.x && tx <= right && ty >= from.y && ty <= bottom;
+          taps[tap] = within ? texel : texel & 0xffffff;
+        }
+      }
+      int alpha = 0;
+      for (int tap = 0; tap < 4; ++tap) alpha += weights[tap] * static_cast<int>(taps[tap] >> 24);
+      if (alpha < (1 << 15)) continue;
+      int red = 0;
+      int green = 0;
+      int blue = 0;
+      for (int tap = 0; tap < 4; ++tap) {
+        red += weights[tap] * static_cast<int>((taps[tap] >> 16) & 0xff);
+        green += weights[tap] * static_cast<int>((taps[tap] >> 8) & 0xff);
+        blue += weights[tap] * static_cast<int>(taps[tap] & 0xff);
+      }
+      const auto channel = [](int sum) { return static_cast<Uint32>((sum + (1 << 15)) >> 16); };
+      row[x] = channel(alpha) << 24 | channel(red) << 16 | channel(green) << 8 | channel(blue);
+    }
+  }
+}
+
 struct Facts : Texture::Upload {
   PictureFacts facts;
   /// One for each renderer that has drawn the picture.
@@ -92,8 +197,14 @@ struct PictureCache::Copy {
   std::uint64_t generation;
   std::uint64_t lastShown;
   TextureHandle texture;
+  /// For a turned copy: the turn, its centre measured from the top left of its place, and where the copy
+  /// lies from there.
+  std::optional<Turn> turn;
+  SDL_Point shift{};
+  /// The pixels of a copy that was turned, not stretched, kept for stretching.
+  SurfaceHandle pixels;
 
-  std::size_t bytes() const { return static_cast<std::size_t>(width) * height * 4; }
+  std::size_t bytes() const { return static_cast<std::size_t>(width) * height * 4 * (pixels ? 2 : 1); }
 };
 
 struct PictureCache::Entry {
@@ -112,9 +223,12 @@ struct PictureCache::Entry {
   }
 
   void forget(const auto& unwanted) {
-    std::erase_if(copies, [&](const Copy& copy) {
+    std::erase_if(copies, [&](Copy& copy) {
       if (!unwanted(copy)) return false;
-      if (owner) owner->copyBytes_ -= copy.bytes();
+      if (!owner) return true;
+      owner->copyBytes_ -= copy.bytes();
+      if (copy.turn) --owner->turnedCopies_;
+      owner->spare(std::move(copy.texture));
       return true;
     });
   }
@@ -159,7 +273,12 @@ SDL_Surface* PictureCache::pixels(Entry& entry, const Texture& texture, int leve
   Entry::Level& kept = entry.levels[level];
   kept.pixelsLastUsed = frame_;
   if (kept.pixels) return kept.pixels.get();
-  Image image = level == 0 ? texture.image() : halved(texture.image());
+  // A picture's own pixels have their edges bled as they are decoded.
+  if (level == 0) {
+    kept.pixels = surfaceOf(texture.image());
+    return kept.pixels.get();
+  }
+  Image image = halved(texture.image());
   for (int i = 1; i < level; ++i) image = halved(image);
   if (!facts(texture).opaque) bleedEdges(image);
   kept.pixels = surfaceOf(image);
@@ -179,7 +298,7 @@ PictureCache::Copy* PictureCache::find(Entry& entry, int level, const SDL_Rect& 
                                        int flip) {
   for (Copy& copy : entry.copies) {
     if (copy.level == level && copy.width == width && copy.height == height && copy.flip == flip &&
-        copy.generation == generation_ && SDL_RectEquals(&copy.from, &from)) {
+        copy.generation == generation_ && SDL_RectEquals(&copy.from, &from) && !copy.turn) {
       copy.lastShown = frame_;
       return &copy;
     }
@@ -192,23 +311,184 @@ void PictureCache::keep(const Texture& texture, int level, const SDL_Rect& from,
   find(entryFor(texture), level, from, width, height, flip);
 }
 
-SDL_Texture* PictureCache::scaled(const Texture& texture, int level, const SDL_Rect& from, int width,
-                                  int height, int flip) {
-  Entry& entry = entryFor(texture);
-  if (Copy* const copy = find(entry, level, from, width, height, flip)) return copy->texture.get();
-
-  SDL_Surface* const source = pixels(entry, texture, level);
-  const SurfaceHandle stretched(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat));
-  if (!source || !stretched || SDL_SoftStretchLinear(source, &from, stretched.get(), nullptr) != 0) {
-    return nullptr;
+TextureHandle PictureCache::newTexture(int width, int height, const auto& fill) {
+  // The smallest spare that is large enough, and not much too large.
+  auto best = spares_.end();
+  for (auto spare = spares_.begin(); spare != spares_.end(); ++spare) {
+    const long area = static_cast<long>(spare->width) * spare->height;
+    if (spare->width >= width && spare->height >= height && area <= 2L * width * height &&
+        (best == spares_.end() || area < static_cast<long>(best->width) * best->height)) {
+      best = spare;
+    }
   }
-  mirror(*stretched, flip);
-  TextureHandle made = textureOf(renderer_, *stretched);
+  TextureHandle texture;
+  if (best != spares_.end()) {
+    texture = std::move(best->texture);
+    spares_.erase(best);
+  } else {
+    const auto roundUp = [](int size) { return (size + kTextureStep - 1) / kTextureStep * kTextureStep; };
+    texture.reset(
+        SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STREAMING, roundUp(width), roundUp(height)));
+  }
+  const SDL_Rect part{0, 0, width, height};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!texture || SDL_LockTexture(texture.get(), &part, &pixels, &pitch) != 0) return nullptr;
+  const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, kFormat));
+  const bool filled = surface && fill(*surface);
+  SDL_UnlockTexture(texture.get());
+  return filled ? std::move(texture) : nullptr;
+}
+
+void PictureCache::spare(TextureHandle texture) {
+  if (!texture) return;
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
+  if (spares_.size() >= kMostSpares) spares_.erase(spares_.begin());
+  spares_.push_back({std::move(texture), width, height, frame_});
+}
+
+PictureCache::Piece PictureCache::scaled(const Texture& texture, int level, const SDL_Rect& from, int width,
+                                         int height, int flip) {
+  Entry& entry = entryFor(texture);
+  const SDL_Rect whole{0, 0, width, height};
+  if (const Copy* const copy = find(entry, level, from, width, height, flip)) {
+    return {copy->texture.get(), whole};
+  }
+  SDL_Surface* const source = pixels(entry, texture, level);
+  if (!source) return {};
+  TextureHandle made = newTexture(width, height, [&](SDL_Surface& stretched) {
+    if (SDL_SoftStretchLinear(source, &from, &stretched, nullptr) != 0) return false;
+    mirror(stretched, flip);
+    return true;
+  });
+  if (!made) return {};
   SDL_Texture* const result = made.get();
   const Copy& copy =
       entry.copies.emplace_back(Copy{level, from, width, height, flip, generation_, frame_, std::move(made)});
   copyBytes_ += copy.bytes();
-  return result;
+  return {result, whole};
+}
+
+SDL_Rect Turn::place() const {
+  const double radians = degrees * std::numbers::pi / 180;
+  const double halfWidth = (std::abs(width * std::cos(radians)) + std::abs(height * std::sin(radians))) / 2;
+  const double halfHeight = (std::abs(width * std::sin(radians)) + std::abs(height * std::cos(radians))) / 2;
+  // A pixel more on each side, for the smoothed edge.
+  const int left = static_cast<int>(std::floor(centre.x - halfWidth)) - 1;
+  const int top = static_cast<int>(std::floor(centre.y - halfHeight)) - 1;
+  return {left, top, static_cast<int>(std::ceil(centre.x + halfWidth)) + 1 - left,
+          static_cast<int>(std::ceil(centre.y + halfHeight)) + 1 - top};
+}
+
+namespace {
+
+/// The turn as a copy keeps it, its centre measured from the copy's top left.
+Turn fromCorner(const Turn& turn) {
+  const SDL_Rect place = turn.place();
+  Turn local = turn;
+  local.centre = {turn.centre.x - static_cast<float>(place.x), turn.centre.y - static_cast<float>(place.y)};
+  return local;
+}
+
+}  // namespace
+
+PictureCache::Copy* PictureCache::findTurned(Entry& entry, int level, const SDL_Rect& from,
+                                             const Turn& local) {
+  for (Copy& copy : entry.copies) {
+    if (copy.turn && copy.level == level && copy.generation == generation_ &&
+        SDL_RectEquals(&copy.from, &from) && sameTurn(*copy.turn, local)) {
+      copy.lastShown = frame_;
+      return &copy;
+    }
+  }
+  return nullptr;
+}
+
+PictureCache::Copy* PictureCache::findBase(Entry& entry, int level, const SDL_Rect& from, const Turn& turn) {
+  // Stretched by more, it would blur; and it may be stretched only evenly, or it would be skewed.
+  constexpr double kMostStretch = 1.25;
+  constexpr double kUneven = 0.01;
+  for (Copy& copy : entry.copies) {
+    if (!copy.pixels || copy.level != level || copy.generation != generation_ ||
+        !SDL_RectEquals(&copy.from, &from) || copy.turn->flip != turn.flip ||
+        std::abs(copy.turn->degrees - turn.degrees) > kSameAngle) {
+      continue;
+    }
+    const double across = turn.width / copy.turn->width;
+    const double down = turn.height / copy.turn->height;
+    if (across < 1 / kMostStretch || across > kMostStretch || std::abs(across - down) > kUneven * across) {
+      continue;
+    }
+    copy.lastShown = frame_;
+    return &copy;
+  }
+  return nullptr;
+}
+
+PictureCache::Placed PictureCache::turned(const Texture& texture, int level, const SDL_Rect& from,
+                                          const Turn& turn) {
+  Entry& entry = entryFor(texture);
+  const SDL_Rect place = turn.place();
+  const Turn local = fromCorner(turn);
+  const auto placed = [&](const Copy& copy) {
+    return Placed{{copy.texture.get(), {0, 0, copy.width, copy.height}},
+                  {place.x + copy.shift.x, place.y + copy.shift.y, copy.width, copy.height}};
+  };
+  if (const Copy* const copy = findTurned(entry, level, from, local)) {
+    // What it may be stretched from is kept too, whether or not this frame paints it.
+    keepBases(entry, level, from, turn);
+    return placed(*copy);
+  }
+  if (from.w <= 0 || from.h <= 0) return {};
+
+  Copy made{.level = level,
+            .from = from,
+            .flip = turn.flip,
+            .generation = generation_,
+            .lastShown = frame_,
+            .turn = local};
+  if (const Copy* const base = findBase(entry, level, from, turn)) {
+    const double stretch = turn.width / base->turn->width;
+    made.width = static_cast<int>(std::lround(base->width * stretch));
+    made.height = static_cast<int>(std::lround(base->height * stretch));
+    made.shift = {static_cast<int>(std::lround(turn.centre.x - base->turn->centre.x * stretch)) - place.x,
+                  static_cast<int>(std::lround(turn.centre.y - base->turn->centre.y * stretch)) - place.y};
+    made.texture = newTexture(made.width, made.height, [&](SDL_Surface& stretched) {
+      return SDL_SoftStretchLinear(base->pixels.get(), nullptr, &stretched, nullptr) == 0;
+    });
+  } else {
+    SDL_Surface* const source = pixels(entry, texture, level);
+    made.width = place.w;
+    made.height = place.h;
+    made.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, place.w, place.h, 32, kFormat));
+    if (!source || !made.pixels) return {};
+    turnInto(*source, from, turn, *made.pixels);
+    SDL_SetSurfaceBlendMode(made.pixels.get(), SDL_BLENDMODE_NONE);
+    made.texture = newTexture(made.width, made.height, [&](SDL_Surface& copy) {
+      return SDL_BlitSurface(made.pixels.get(), nullptr, &copy, nullptr) == 0;
+    });
+  }
+  if (!made.texture) return {};
+  const Copy& copy = entry.copies.emplace_back(std::move(made));
+  copyBytes_ += copy.bytes();
+  ++turnedCopies_;
+  return placed(copy);
+}
+
+void PictureCache::keep(const Texture& texture, int level, const SDL_Rect& from, const Turn& turn) {
+  Entry& entry = entryFor(texture);
+  if (findTurned(entry, level, from, fromCorner(turn))) keepBases(entry, level, from, turn);
+}
+
+void PictureCache::keepBases(Entry& entry, int level, const SDL_Rect& from, const Turn& turn) {
+  for (Copy& copy : entry.copies) {
+    if (copy.pixels && copy.level == level && SDL_RectEquals(&copy.from, &from) &&
+        copy.turn->flip == turn.flip && std::abs(copy.turn->degrees - turn.degrees) <= kSameAngle) {
+      copy.lastShown = frame_;
+    }
+  }
 }
 
 void PictureCache::keepWithinBudget() {
@@ -225,9 +505,15 @@ void PictureCache::keepWithinBudget() {
 }
 
 void PictureCache::endFrame() {
+  if (turnedCopies_ > 0) {
+    for (Entry* entry : entries_) {
+      entry->forget([&](const Copy& copy) { return copy.turn && copy.lastShown < frame_; });
+    }
+  }
   ++frame_;
   if (frame_ % kSweepEvery == 0) {
     for (Entry* entry : entries_) entry->forgetOld(frame_, generation_);
+    std::erase_if(spares_, [&](const Spare& spare) { return spare.freed + kKeptFrames < frame_; });
   }
   if (copyBytes_ > kMostCopyBytes) keepWithinBudget();
 }

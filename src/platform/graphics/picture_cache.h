@@ -20,6 +20,19 @@ struct PictureFacts {
   std::optional<Color> uniform;
 };
 
+/// A picture stretched to `width` x `height`, mirrored by `flip` and turned by `degrees` clockwise about its
+/// centre, which lies at `centre`, in output pixels.
+struct Turn {
+  SDL_FPoint centre;
+  float width;
+  float height;
+  double degrees;
+  int flip;
+
+  /// The whole pixels that a turned copy covers.
+  SDL_Rect place() const;
+};
+
 /// The textures that one renderer draws a picture from. A picture has levels, its full size and halved again
 /// and again, each made when it is first drawn: smooth filtering alone would sparkle on a picture shown at a
 /// third of its size. Without a GPU, pictures are also kept scaled to the size at which they are shown, so
@@ -36,11 +49,26 @@ class PictureCache {
 
   /// A level of the picture, whole.
   SDL_Texture* level(const Texture& texture, int level);
+  /// Pixels to be drawn one to one: the part `from` of `texture`.
+  struct Piece {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect from{};
+  };
+
   /// The part `from` of a level, stretched to exactly `width` x `height` and mirrored by `flip`.
-  SDL_Texture* scaled(const Texture& texture, int level, const SDL_Rect& from, int width, int height,
-                      int flip);
+  Piece scaled(const Texture& texture, int level, const SDL_Rect& from, int width, int height, int flip);
   /// Keeps that copy, if there is one, as if it had been drawn: it is still shown.
   void keep(const Texture& texture, int level, const SDL_Rect& from, int width, int height, int flip);
+  /// The part `from` of a level turned, and where it goes, one to one: within a pixel of `turn.place()`. The
+  /// software renderer turns a picture through several temporary pictures each time it draws it; this turns
+  /// it in one pass, and keeps it for as long as it is shown. A picture that keeps its angle but pulses is
+  /// turned once, and stretched from then on, as an upright one is.
+  struct Placed {
+    Piece piece;
+    SDL_Rect to{};
+  };
+  Placed turned(const Texture& texture, int level, const SDL_Rect& from, const Turn& turn);
+  void keep(const Texture& texture, int level, const SDL_Rect& from, const Turn& turn);
 
   /// Forgets the copies that have not been shown for a while, the pixels kept to make them, and the longest
   /// unused copies beyond a budget.
@@ -54,7 +82,14 @@ class PictureCache {
  private:
   Entry& entryFor(const Texture& texture);
   Copy* find(Entry& entry, int level, const SDL_Rect& from, int width, int height, int flip);
+  Copy* findTurned(Entry& entry, int level, const SDL_Rect& from, const Turn& local);
+  /// A copy turned as `turn` is, of which this one may be a stretch.
+  Copy* findBase(Entry& entry, int level, const SDL_Rect& from, const Turn& turn);
+  void keepBases(Entry& entry, int level, const SDL_Rect& from, const Turn& turn);
   void keepWithinBudget();
+  /// A texture of at least `width` x `height` pixels, which `fill` fills from its top left.
+  TextureHandle newTexture(int width, int height, const auto& fill);
+  void spare(TextureHandle texture);
   SDL_Surface* pixels(Entry& entry, const Texture& texture, int level);
 
   SDL_Renderer* renderer_;
@@ -62,6 +97,18 @@ class PictureCache {
   std::uint64_t generation_ = 0;
   std::unordered_set<Entry*> entries_;
   std::size_t copyBytes_ = 0;
+  /// Turned copies go as soon as a frame does not show them: a picture that pulses as it is turned needs a
+  /// new one each frame.
+  std::size_t turnedCopies_ = 0;
+  /// The textures of copies that have been let go, to be used again for copies of about their size: a
+  /// picture that pulses would otherwise have new memory found and cleared for it every frame.
+  struct Spare {
+    TextureHandle texture;
+    int width;
+    int height;
+    std::uint64_t freed;
+  };
+  std::vector<Spare> spares_;
   friend struct Entry;
 };
 

@@ -88,6 +88,15 @@ std::optional<SDL_Rect> unmovedRectangle(std::span<const SDL_Vertex> quad, int w
   return uprightRectangle(colourless);
 }
 
+Turn turnOf(const DrawCommand& command) {
+  const SDL_FRect& to = command.turnedTo;
+  return {.centre = {to.x + to.w / 2, to.y + to.h / 2},
+          .width = to.w,
+          .height = to.h,
+          .degrees = command.degrees,
+          .flip = command.flip};
+}
+
 bool sameList(const DrawList& a, const DrawList& b) {
   if (a.commands().size() != b.commands().size()) return false;
   for (std::size_t i = 0; i < a.commands().size(); ++i) {
@@ -226,11 +235,9 @@ void SdlCanvas::drawTexture(const Texture& texture, const Rect& source, const Tr
     command.turnedTo = {centre.x - width / 2, centre.y - height / 2, width, height};
     command.degrees = std::atan2(toView.yAxis.x, toView.yAxis.y) * 180 / std::numbers::pi;
     command.flip = toView.determinant() < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-    const float radians = static_cast<float>(command.degrees * std::numbers::pi / 180);
-    const float halfWidth = (std::abs(width * std::cos(radians)) + std::abs(height * std::sin(radians))) / 2;
-    const float halfHeight = (std::abs(width * std::sin(radians)) + std::abs(height * std::cos(radians))) / 2;
-    command.bounds = enclosing(centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth,
-                               centre.y + halfHeight, 2);
+    command.to = turnOf(command).place();
+    // A stretched copy may lie a pixel beyond it.
+    command.bounds = {command.to.x - 2, command.to.y - 2, command.to.w + 4, command.to.h + 4};
     return emit(command);
   }
 
@@ -281,6 +288,9 @@ void SdlCanvas::emit(DrawCommand command, std::span<const SDL_Vertex> vertices) 
     if (command.kind == DrawCommand::Kind::Picture && isSoftware()) {
       pictures_.keep(*command.picture, command.level, command.from, command.to.w, command.to.h, command.flip);
     }
+    if (command.kind == DrawCommand::Kind::Turned && isSoftware()) {
+      pictures_.keep(*command.picture, command.level, command.from, turnOf(command));
+    }
     return;
   }
   if (paintAreas_.empty()) return paint(command, vertices, command.clip);
@@ -309,17 +319,8 @@ void SdlCanvas::paint(const DrawCommand& command, std::span<const SDL_Vertex> ve
       SDL_RenderFillRect(renderer_, &command.to);
       return;
     }
-    case DrawCommand::Kind::Turned: {
-      SDL_Texture* const texture = pictures_.level(*command.picture, command.level);
-      if (!texture) return;
-      const Color tint = command.tint;
-      SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-      SDL_SetTextureAlphaMod(texture, tint.a);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      SDL_RenderCopyExF(renderer_, texture, &command.from, &command.turnedTo, command.degrees, nullptr,
-                        static_cast<SDL_RendererFlip>(command.flip));
-      return;
-    }
+    case DrawCommand::Kind::Turned:
+      return paintTurned(command);
     case DrawCommand::Kind::Triangles:
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
@@ -331,24 +332,42 @@ void SdlCanvas::paint(const DrawCommand& command, std::span<const SDL_Vertex> ve
 
 void SdlCanvas::paintPicture(const DrawCommand& command) {
   const Texture& picture = *command.picture;
-  const SDL_Rect& from = command.from;
   const SDL_Rect& to = command.to;
-  const bool asIs = !isSoftware() || (from.w == to.w && from.h == to.h && command.flip == SDL_FLIP_NONE);
-  SDL_Texture* const texture = asIs
-                                   ? pictures_.level(picture, command.level)
-                                   : pictures_.scaled(picture, command.level, from, to.w, to.h, command.flip);
+  const bool asIs =
+      !isSoftware() || (command.from.w == to.w && command.from.h == to.h && command.flip == SDL_FLIP_NONE);
+  const PictureCache::Piece piece =
+      asIs ? PictureCache::Piece{pictures_.level(picture, command.level), command.from}
+           : pictures_.scaled(picture, command.level, command.from, to.w, to.h, command.flip);
+  SDL_Texture* const texture = piece.texture;
   if (!texture) return;
   const Color tint = command.tint;
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   const bool opaque = PictureCache::facts(picture).opaque && tint.a == 255;
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (!asIs) {
-    SDL_RenderCopy(renderer_, texture, nullptr, &to);
-  } else if (command.flip == SDL_FLIP_NONE) {
-    SDL_RenderCopy(renderer_, texture, &from, &to);
+  if (!asIs || command.flip == SDL_FLIP_NONE) {
+    SDL_RenderCopy(renderer_, texture, &piece.from, &to);
   } else {
-    SDL_RenderCopyEx(renderer_, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(command.flip));
+    SDL_RenderCopyEx(renderer_, texture, &piece.from, &to, 0, nullptr,
+                     static_cast<SDL_RendererFlip>(command.flip));
+  }
+}
+
+void SdlCanvas::paintTurned(const DrawCommand& command) {
+  const PictureCache::Placed turned =
+      isSoftware() ? pictures_.turned(*command.picture, command.level, command.from, turnOf(command))
+                   : PictureCache::Placed{{pictures_.level(*command.picture, command.level), command.from}};
+  SDL_Texture* const texture = turned.piece.texture;
+  if (!texture) return;
+  const Color tint = command.tint;
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (isSoftware()) {
+    SDL_RenderCopy(renderer_, texture, &turned.piece.from, &turned.to);
+  } else {
+    SDL_RenderCopyExF(renderer_, texture, &command.from, &command.turnedTo, command.degrees, nullptr,
+                      static_cast<SDL_RendererFlip>(command.flip));
   }
 }
 

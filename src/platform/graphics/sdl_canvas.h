@@ -59,6 +59,7 @@ class SdlCanvas : public Canvas {
   void emit(DrawCommand command, std::span<const SDL_Vertex> vertices = {});
   void paint(const DrawCommand& command, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip);
   void paintPicture(const DrawCommand& command);
+  void paintTurned(const DrawCommand& command);
   void setClip(const SDL_Rect& clip);
   void clear(const std::vector<SDL_Rect>& areas);
 

@@ -19,14 +19,25 @@ SDL_Renderer* createRenderer(SDL_Surface* surface) {
   return renderer;
 }
 
+SdlCanvas::Drawing drawingFor(SoftwareView::Redraw redraw) {
+  switch (redraw) {
+    case SoftwareView::Redraw::Changes:
+      return SdlCanvas::Drawing::SoftwareChanges;
+    case SoftwareView::Redraw::Everything:
+      return SdlCanvas::Drawing::Software;
+    case SoftwareView::Redraw::EverythingAsOnAGpu:
+      return SdlCanvas::Drawing::Gpu;
+  }
+  return SdlCanvas::Drawing::Software;
+}
+
 }  // namespace
 
 struct SoftwareView::Target {
   Target(int width, int height, Redraw redraw)
       : surface(createSurface(width, height)),
         renderer(createRenderer(surface.get())),
-        canvas(*renderer, redraw == Redraw::Changes ? SdlCanvas::Drawing::SoftwareChanges
-                                                    : SdlCanvas::Drawing::Software) {}
+        canvas(*renderer, drawingFor(redraw)) {}
 
   SurfaceHandle surface;
   RendererHandle renderer;

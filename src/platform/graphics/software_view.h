@@ -15,6 +15,8 @@ class SoftwareView {
     /// Only what has changed since the last frame, as the window does.
     Changes,
     Everything,
+    /// Everything, leaving the stretching and turning of each picture to SDL, as a window with a GPU does.
+    EverythingAsOnAGpu,
   };
 
   /// The picture should be 5:3, for the view to fill it.
