@@ -89,13 +89,29 @@ Image trueTilt(float degrees, bool upright) {
   return image;
 }
 
-Image drawn(const std::vector<Vertex>& mesh) {
-  const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888));
+/// The mesh drawn in a view that is letterboxed, as on a full screen, and what lies outside it.
+std::pair<Image, int> drawn(const std::vector<Vertex>& mesh) {
+  constexpr SDL_Rect kViewport{120, 70, kWidth, kHeight};
+  const SurfaceHandle surface(
+      SDL_CreateRGBSurfaceWithFormat(0, kWidth + 240, kHeight + 140, 32, SDL_PIXELFORMAT_RGB888));
   const RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
   SdlCanvas canvas(*renderer, SdlCanvas::Drawing::Software);
-  canvas.drawFrame({0, 0, kWidth, kHeight}, [&] { canvas.warped(mesh, [&] { drawPattern(canvas); }); });
+  canvas.drawFrame(kViewport, [&] { canvas.warped(mesh, [&] { drawPattern(canvas); }); });
   SDL_RenderFlush(renderer.get());
-  return copyPixels(*surface).value_or(Image{});
+  const Image whole = copyPixels(*surface).value_or(Image{});
+  Image view(kWidth, kHeight);
+  int outside = 0;
+  for (int y = 0; y < whole.height; ++y) {
+    for (int x = 0; x < whole.width; ++x) {
+      const SDL_Point point{x, y};
+      if (SDL_PointInRect(&point, &kViewport)) {
+        view.at(x - kViewport.x, y - kViewport.y) = whole.at(x, y);
+      } else if (whole.at(x, y).r + whole.at(x, y).g + whole.at(x, y).b > 0) {
+        ++outside;
+      }
+    }
+  }
+  return {view, outside};
 }
 
 /// How many pixels of `image` have none of the same colour in `other` within two pixels. What lies past the
@@ -131,8 +147,9 @@ TEST(WarpBands, ATiltIsCopiedInStripsWithinTwoPixelsOfTheTruth) {
                                          {70.0f, false}}) {
     SCOPED_TRACE(testing::Message() << degrees
                                     << (upright ? " degrees about the upright" : " about the level"));
-    const Image strips = drawn(tilted(degrees, upright, true));
+    const auto [strips, outside] = drawn(tilted(degrees, upright, true));
     const Image truth = trueTilt(degrees, upright);
+    EXPECT_EQ(outside, 0);
     ASSERT_EQ(strips.pixels.size(), truth.pixels.size());
     // Where the picture is squeezed tenfold, which of its pixels a pixel shows is a matter of rounding, so a
     // few may differ; a part out of place, a seam or a wrong shade is a line or more.
@@ -145,8 +162,8 @@ TEST(WarpBands, AMirroredTiltStaysTriangles) {
   for (const auto& [degrees, upright] : {std::pair{120.0f, true}, {150.0f, false}}) {
     SCOPED_TRACE(testing::Message() << degrees
                                     << (upright ? " degrees about the upright" : " about the level"));
-    const Image strips = drawn(tilted(degrees, upright, true));
-    const Image triangles = drawn(tilted(degrees, upright, false));
+    const Image strips = drawn(tilted(degrees, upright, true)).first;
+    const Image triangles = drawn(tilted(degrees, upright, false)).first;
     EXPECT_EQ(strips.pixels, triangles.pixels);
   }
 }
