@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/graphics/texture.h"
+#include "platform/graphics/warp_bands.h"
 
 namespace park {
 namespace {
@@ -393,7 +394,8 @@ void SdlCanvas::warped(std::span<const Vertex> corners, const std::function<void
     captureValid_ = false;
     capture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                      viewport_.w, viewport_.h));
-    SDL_SetTextureScaleMode(capture_.get(), SDL_ScaleModeLinear);
+    // The software renderer fills triangles from the nearest pixel, and its bands must look the same.
+    SDL_SetTextureScaleMode(capture_.get(), isSoftware() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
   // The picture is drawn whole, with no clip, and is not listed: a frame with one is always drawn whole.
   const bool listing = std::exchange(listing_, false);
@@ -441,9 +443,11 @@ void SdlCanvas::warped(std::span<const Vertex> corners, const std::function<void
   }
 
   // The software renderer copies a rectangle many times faster than it fills triangles, so the parts that
-  // show the picture where it is are copied, in runs of neighbours along a row, and only the rest is warped.
-  // The copies come first; the transitions' meshes do not overlap themselves, so the order does not show.
+  // show the picture where it is are copied, in runs of neighbours along a row, and those that only stretch
+  // its columns or rows are copied in strips; only the rest is warped. The copies come first; the
+  // transitions' meshes do not overlap themselves, so the order does not show.
   std::vector<SDL_Vertex> warpedVertices;
+  std::vector<Band> bands;
   std::optional<SDL_Rect> run;
   const auto copyRun = [&] {
     if (run) SDL_RenderCopy(renderer_, capture_.get(), &*run, &*run);
@@ -454,6 +458,10 @@ void SdlCanvas::warped(std::span<const Vertex> corners, const std::function<void
   for (; at + 6 <= all.size(); at += 6) {
     const std::span<const SDL_Vertex> quad = all.subspan(at, 6);
     const std::optional<SDL_Rect> rect = unmovedRectangle(quad, viewport_.w, viewport_.h);
+    if (const std::optional<Band> band = rect ? std::nullopt : bandOf(quad)) {
+      bands.push_back(*band);
+      continue;
+    }
     if (!rect) {
       warpedVertices.insert(warpedVertices.end(), quad.begin(), quad.end());
       continue;
@@ -472,6 +480,7 @@ void SdlCanvas::warped(std::span<const Vertex> corners, const std::function<void
     SDL_RenderGeometry(renderer_, capture_.get(), warpedVertices.data(),
                        static_cast<int>(warpedVertices.size()), nullptr, 0);
   }
+  drawBands(*renderer_, *capture_, bands, clipPixels_);
 }
 
 }  // namespace park
