@@ -221,7 +221,8 @@ TEST_F(DriveCommands, AShotOfAnotherSizeIsDrawnAsAWindowOfThatSizeShowsIt) {
   // From the pixels of the picture's own file, not from those halved for a small window.
   EXPECT_GE(texture("menubg.png")->density().x, 2);
 
-  for (const char* bad : {"shot x.png 1800 1000", "shot x.png 0 0", "shot x.png 18000 10800"})
+  for (const char* bad :
+       {"shot x.png 1800 1000", "shot x.png 0 0", "shot x.png 18000 10800", "shot x.png 1800 2147483647"})
     EXPECT_THROW(run({bad}), std::invalid_argument) << bad;
 }
 

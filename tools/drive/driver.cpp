@@ -256,7 +256,7 @@ Image Driver::screenshot() {
 }
 
 Image Driver::screenshot(int width, int height) {
-  if (width <= 0 || width > 8000 || width * 3 != height * 5)
+  if (width <= 0 || width > 8000 || height <= 0 || height > 4800 || width * 3 != height * 5)
     throw std::invalid_argument("a shot is 5:3, as the view, and at most 8000 pixels wide");
   SoftwareView& window = machine_->windows.try_emplace({width, height}, width, height).first->second;
   // The first frame at a new size asks for the pictures decoded for it, as a window that has just grown
