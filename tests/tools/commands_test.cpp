@@ -7,6 +7,7 @@
 
 #include "games/puzzles/line_loop/line_loop_scene.h"
 #include "games/quickplay/number_games/number_game_scenes.h"
+#include "platform/graphics/sdl_images.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
 
@@ -193,6 +194,36 @@ TEST_F(DriveCommands, TheSoundSwitchesSilenceWhatTheyCover) {
   const Json silent = state({"music 0", "open MenuSence"});
   EXPECT_EQ(silent["music"], nullptr);
   EXPECT_EQ(state({"music 1", "open MenuSence"})["music"], "bgmusic_menu.mp3");
+}
+
+TEST_F(DriveCommands, AShotOfAnotherSizeIsDrawnAsAWindowOfThatSizeShowsIt) {
+  const TemporaryFolder folder;
+  const std::string small = folder.path() + "/menu.png";
+  const std::string large = folder.path() + "/menu large.png";
+  run({"open MenuSence", "wait 1", concat("shot ", small).c_str(),
+       concat("shot ", large, " 1800 1080").c_str()});
+  const SdlImages images;
+  const std::optional<Image> view = images.decode(small);
+  const std::optional<Image> window = images.decode(large);
+  ASSERT_TRUE(view && window);
+  EXPECT_EQ(view->width, 800);
+  EXPECT_EQ(window->width, 1800);
+  EXPECT_EQ(window->height, 1080);
+  // The sky at the top left, and the consent dialog's paper, where the view's shot has them.
+  for (const auto& [x, y] : {std::pair{100, 60}, {400, 180}}) {
+    const Color seen = view->at(x, y);
+    const Color large = window->at(x * 9 / 4, y * 9 / 4);
+    EXPECT_GT(large.r + large.g + large.b, 200) << x << " " << y;
+    EXPECT_NEAR(large.r, seen.r, 3);
+    EXPECT_NEAR(large.g, seen.g, 3);
+    EXPECT_NEAR(large.b, seen.b, 3);
+  }
+  // From the pixels of the picture's own file, not from those halved for a small window.
+  EXPECT_GE(texture("menubg.png")->density().x, 2);
+
+  for (const char* bad :
+       {"shot x.png 1800 1000", "shot x.png 0 0", "shot x.png 18000 10800", "shot x.png 1800 2147483647"})
+    EXPECT_THROW(run({bad}), std::invalid_argument) << bad;
 }
 
 /// Without a driver of its own, as it launches one.

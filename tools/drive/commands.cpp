@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -100,7 +101,7 @@ void Commands::run(const std::string& line) {
   } else if (command == "monkey") {
     monkey_.play(words.seconds());
   } else if (command == "shot") {
-    if (!driver_.shot(words.rest())) throw std::invalid_argument("cannot write the file");
+    shot(words.rest());
   } else if (command == "state") {
     printState();
   } else {
@@ -123,6 +124,21 @@ void Commands::open(Words& words) {
     }
   }
   driver_.open(sceneClass->create(arguments));
+}
+
+void Commands::shot(const std::string& arguments) {
+  // The file's name may hold spaces; a size, if any, is the last two words.
+  static const std::regex kSized(R"((.*\S)\s+(\d+)\s+(\d+)\s*)");
+  bool written = false;
+  if (std::smatch match; std::regex_match(arguments, match, kSized)) {
+    const auto width = parseInt(match.str(2));
+    const auto height = parseInt(match.str(3));
+    if (!width || !height) throw std::invalid_argument("the size is too large");
+    written = driver_.shot(match.str(1), *width, *height);
+  } else {
+    written = driver_.shot(arguments);
+  }
+  if (!written) throw std::invalid_argument("cannot write the file");
 }
 
 void Commands::touch(const std::string& kind, Words& words) {

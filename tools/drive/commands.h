@@ -23,6 +23,7 @@ class Commands {
 
   void open(Words& words);
   void touch(const std::string& kind, Words& words);
+  void shot(const std::string& arguments);
   void printScenes();
   void printState();
 

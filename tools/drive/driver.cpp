@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 #include "app/game_application.h"
@@ -11,6 +12,7 @@
 #include "platform/graphics/offscreen_view.h"
 #include "platform/graphics/sdl_images.h"
 #include "platform/graphics/sdl_typeface.h"
+#include "platform/graphics/software_view.h"
 #include "platform/host/curl_client.h"
 #include "platform/host/desktop_activity.h"
 #include "platform/host/folders.h"
@@ -100,6 +102,8 @@ struct Driver::Machine {
   std::set<std::string> missingEarlier;
 
   OffscreenView view;
+  /// The windows of other sizes, by width and height, each drawing only what changed since its last shot.
+  std::map<std::pair<int, int>, SoftwareView> windows;
   SdlImages images;
   SdlTypeface typeface{fontPath(assetsFolder)};
   SdlSound sound{SdlSound::Output::Silent};
@@ -251,8 +255,24 @@ Image Driver::screenshot() {
   return machine_->view.capture(director());
 }
 
+Image Driver::screenshot(int width, int height) {
+  if (width <= 0 || width > 8000 || height <= 0 || height > 4800 || width * 3 != height * 5)
+    throw std::invalid_argument("a shot is 5:3, as the view, and at most 8000 pixels wide");
+  SoftwareView& window = machine_->windows.try_emplace({width, height}, width, height).first->second;
+  // The first frame at a new size asks for the pictures decoded for it, as a window that has just grown
+  // does; the next shows them.
+  window.draw(director());
+  textures().awaitDecoding();
+  window.draw(director());
+  return window.pixels();
+}
+
 bool Driver::shot(const std::string& pngFile) {
   return machine_->images.writePng(screenshot(), pngFile);
+}
+
+bool Driver::shot(const std::string& pngFile, int width, int height) {
+  return machine_->images.writePng(screenshot(width, height), pngFile);
 }
 
 }  // namespace park

@@ -102,9 +102,12 @@ class Driver {
   std::vector<std::string> takeOpenedUrls();
   const std::string& dataFolder() const;
 
-  /// The view as the window would show it.
+  /// The view as a window of 800 x 480 would show it.
   Image screenshot();
+  /// The view as a window of that size, 5:3, shows it without a GPU, its pictures decoded for that size.
+  Image screenshot(int width, int height);
   bool shot(const std::string& pngFile);
+  bool shot(const std::string& pngFile, int width, int height);
 
  private:
   struct Machine;
