@@ -15,6 +15,8 @@ class SdlSound : public SoundDevice {
     Silent,
   };
 
+  /// The speakers are opened in the background, which takes a while where there are none, and what needs
+  /// them waits for them.
   explicit SdlSound(Output output);
   ~SdlSound() override;
 
@@ -30,9 +32,14 @@ class SdlSound : public SoundDevice {
 
  private:
   struct Loaded;
+  struct Opening;
 
-  bool audible_;
+  /// Waits until the device is open, and takes in what was done meanwhile.
+  void ready() const;
+
+  mutable bool audible_ = false;
   std::unique_ptr<Loaded> loaded_;
+  mutable std::unique_ptr<Opening> opening_;
 };
 
 }  // namespace park
