@@ -311,15 +311,53 @@ void PictureCache::keep(const Texture& texture, int level, const SDL_Rect& from,
   find(entryFor(texture), level, from, width, height, flip);
 }
 
+namespace {
+
+bool fits(int width, int height, int textureWidth, int textureHeight) {
+  return textureWidth >= width && textureHeight >= height &&
+         static_cast<long>(textureWidth) * textureHeight <= 2L * width * height;
+}
+
+}  // namespace
+
+void PictureCache::spareOneFor(int width, int height) {
+  // A copy that this frame does not show, as the frames of an animation give way to each other, and the one
+  // shown longest ago. Turned copies that are stretched from are not let go.
+  Entry* owner = nullptr;
+  const Copy* oldest = nullptr;
+  for (Entry* entry : entries_) {
+    for (const Copy& copy : entry->copies) {
+      if (copy.lastShown >= frame_ || copy.pixels || (oldest && copy.lastShown >= oldest->lastShown))
+        continue;
+      int textureWidth = 0;
+      int textureHeight = 0;
+      SDL_QueryTexture(copy.texture.get(), nullptr, nullptr, &textureWidth, &textureHeight);
+      if (!fits(width, height, textureWidth, textureHeight)) continue;
+      owner = entry;
+      oldest = &copy;
+    }
+  }
+  if (oldest) owner->forget([&](const Copy& copy) { return &copy == oldest; });
+}
+
 TextureHandle PictureCache::newTexture(int width, int height, const auto& fill) {
   // The smallest spare that is large enough, and not much too large.
-  auto best = spares_.end();
-  for (auto spare = spares_.begin(); spare != spares_.end(); ++spare) {
-    const long area = static_cast<long>(spare->width) * spare->height;
-    if (spare->width >= width && spare->height >= height && area <= 2L * width * height &&
-        (best == spares_.end() || area < static_cast<long>(best->width) * best->height)) {
-      best = spare;
+  const auto bestSpare = [&] {
+    auto best = spares_.end();
+    for (auto spare = spares_.begin(); spare != spares_.end(); ++spare) {
+      if (fits(width, height, spare->width, spare->height) &&
+          (best == spares_.end() ||
+           static_cast<long>(spare->width) * spare->height < static_cast<long>(best->width) * best->height)) {
+        best = spare;
+      }
     }
+    return best;
+  };
+  auto best = bestSpare();
+  if (best == spares_.end()) {
+    // Memory that is new to the process costs more to fill than the pixels do.
+    spareOneFor(width, height);
+    best = bestSpare();
   }
   TextureHandle texture;
   if (best != spares_.end()) {

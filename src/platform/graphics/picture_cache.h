@@ -90,6 +90,8 @@ class PictureCache {
   /// A texture of at least `width` x `height` pixels, which `fill` fills from its top left.
   TextureHandle newTexture(int width, int height, const auto& fill);
   void spare(TextureHandle texture);
+  /// Lets go of a copy whose texture would do for one of `width` x `height`, if there is one.
+  void spareOneFor(int width, int height);
   SDL_Surface* pixels(Entry& entry, const Texture& texture, int level);
 
   SDL_Renderer* renderer_;
