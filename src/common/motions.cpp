@@ -52,6 +52,14 @@ void scaleOnce(Node* node, Scale base) {
   node->run(thereAndBack(scaleBy(0.05f, 1.2f)));
 }
 
+std::vector<TexturePtr> picturesOf(const FrameAnimation& animation) {
+  std::vector<TexturePtr> pictures;
+  for (const std::string& name : numberedFrames(animation.prefix, animation.count)) {
+    pictures.push_back(texture(name));
+  }
+  return pictures;
+}
+
 Sprite* runAnimOnce(Node* parent, Vec2 position, const FrameAnimation& animation) {
   Sprite* const sprite = addFirstFrame(parent, position, animation);
   sprite->run(sequence({onePass(animation), removeSelf()}));

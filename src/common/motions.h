@@ -3,7 +3,9 @@
 // The small motions that scenes of every family use. Each starts an action on a node and returns at once.
 
 #include <string_view>
+#include <vector>
 
+#include "engine/graphics/texture.h"
 #include "engine/scene/node.h"
 
 namespace park {
@@ -50,6 +52,10 @@ constexpr FrameAnimation puff(float secondsPerFrame, const Placement& look) {
 constexpr FrameAnimation fog(float secondsPerFrame, const Placement& look) {
   return {"fog_", 4, secondsPerFrame, look.scale, look.z};
 }
+
+/// The animation's pictures, to be held while a scene may show it, so that they are decoded before it is
+/// shown rather than when it begins.
+std::vector<TexturePtr> picturesOf(const FrameAnimation& animation);
 
 /// Plays the frames on a new sprite, which then removes itself.
 Sprite* runAnimOnce(Node* parent, Vec2 position, const FrameAnimation& animation);

@@ -68,6 +68,7 @@ GameSence516::GameSence516(int id, bool startsRun)
 }
 
 void GameSence516::startGame() {
+  splash_ = picturesOf(kSplash);
   addBadge(this, "game516_gate.png", run_.position(), percent(8, 93), kBadge);
   livesLabel_ = addBadge(this, "game516_life.png", run_.lives(), percent(8, 86), kBadge);
 

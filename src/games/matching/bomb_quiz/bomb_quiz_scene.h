@@ -54,6 +54,8 @@ class GameSence516 : public Screen {
   std::array<Sprite*, Bomb::kWires> wires_{};
   /// Null until the result is shown.
   Sprite* resultButton_ = nullptr;
+  /// The explosion's pictures, held from the start of a question so that a wrong cut shows it at once.
+  std::vector<TexturePtr> splash_;
 };
 
 }  // namespace park
