@@ -18,7 +18,8 @@ constexpr std::uint64_t kKeptFrames = 40;
 constexpr int kSweepEvery = 20;
 /// Several views' worth of 1920 x 1080.
 constexpr std::size_t kMostCopyBytes = 64 << 20;
-constexpr std::size_t kMostSpares = 24;
+/// A few large pictures' worth.
+constexpr std::size_t kMostSpareBytes = 12 << 20;
 /// New textures for copies are made this much larger, so that the next sizes of a pulse fit.
 constexpr int kTextureStep = 32;
 /// Degrees within which a picture is taken to keep its angle as it pulses.
@@ -243,6 +244,8 @@ struct PictureCache::Entry {
   }
 
   PictureCache* owner;
+  /// The frame that last drew the picture in any way.
+  std::uint64_t lastDrawn = 0;
   std::array<Level, kLevels> levels;
   std::vector<Copy> copies;
 };
@@ -265,8 +268,10 @@ const PictureFacts& PictureCache::facts(const Texture& texture) {
 PictureCache::Entry& PictureCache::entryFor(const Texture& texture) {
   Facts& facts = factsOf(texture);
   const auto mine = std::ranges::find(facts.entries, this, &Entry::owner);
-  if (mine != facts.entries.end()) return **mine;
-  return *facts.entries.emplace_back(std::make_unique<Entry>(*this));
+  Entry& entry =
+      mine != facts.entries.end() ? **mine : *facts.entries.emplace_back(std::make_unique<Entry>(*this));
+  entry.lastDrawn = frame_;
+  return entry;
 }
 
 SDL_Surface* PictureCache::pixels(Entry& entry, const Texture& texture, int level) {
@@ -321,11 +326,14 @@ bool fits(int width, int height, int textureWidth, int textureHeight) {
 }  // namespace
 
 void PictureCache::spareOneFor(int width, int height) {
-  // A copy that this frame does not show, as the frames of an animation give way to each other, and the one
-  // shown longest ago. Turned copies that are stretched from are not let go.
+  // A copy of a picture that this frame does not draw, as the frames of an animation give way to each other,
+  // and the one shown longest ago. A picture that is drawn keeps its other sizes, which a pulse comes back
+  // to; and turned copies that are stretched from are not let go. Without a GPU the frame is listed before
+  // it is drawn, so that every picture that it draws is known by now.
   Entry* owner = nullptr;
   const Copy* oldest = nullptr;
   for (Entry* entry : entries_) {
+    if (entry->lastDrawn >= frame_) continue;
     for (const Copy& copy : entry->copies) {
       if (copy.lastShown >= frame_ || copy.pixels || (oldest && copy.lastShown >= oldest->lastShown))
         continue;
@@ -383,8 +391,13 @@ void PictureCache::spare(TextureHandle texture) {
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
-  if (spares_.size() >= kMostSpares) spares_.erase(spares_.begin());
   spares_.push_back({std::move(texture), width, height, frame_});
+  const auto bytes = [&] {
+    std::size_t sum = 0;
+    for (const Spare& spare : spares_) sum += static_cast<std::size_t>(spare.width) * spare.height * 4;
+    return sum;
+  };
+  while (spares_.size() > 1 && bytes() > kMostSpareBytes) spares_.erase(spares_.begin());
 }
 
 PictureCache::Piece PictureCache::scaled(const Texture& texture, int level, const SDL_Rect& from, int width,
