@@ -53,10 +53,7 @@ void printRow(const char* what, const Sample& sample, double budget, const char*
   GameApplication application({});
   Desktop desktop(application, dataFolder, false);
   desktop.resizeWindow(width, height);
-  // The app is launched at the first frame.
-  while (!director().scene() || director().scene()->name() != "MenuSence" || director().isChangingScene()) {
-    desktop.runFrame();
-  }
+  while (director().scene()->name() != "MenuSence" || director().isChangingScene()) desktop.runFrame();
   _exit(0);
 }
 

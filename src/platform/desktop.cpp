@@ -33,18 +33,13 @@ struct Desktop::Machine {
 };
 
 Desktop::Desktop(Application& application, const std::string& dataFolder, bool fullscreen)
-    : application_(application), machine_(std::make_unique<Machine>(application, dataFolder, fullscreen)) {}
+    : machine_(std::make_unique<Machine>(application, dataFolder, fullscreen)) {
+  application.launched();
+}
 
 Desktop::~Desktop() = default;
 
 void Desktop::runFrame() {
-  if (!launched_) {
-    // Only now, once the window has its size, so that the pictures that the app loads at once are decoded
-    // for it, and not again at the first frame.
-    machine_->window.tellPictureDensity();
-    application_.launched();
-    launched_ = true;
-  }
   machine_->window.runFrame();
 }
 

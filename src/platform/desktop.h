@@ -7,7 +7,7 @@ namespace park {
 
 class Application;
 
-/// An engine on the real window, speakers, network and disk, with an app launched on it at the first frame.
+/// An engine on the real window, speakers, network and disk, with an app launched on it.
 class Desktop {
  public:
   /// Throws std::runtime_error, with one line for the user, if the app cannot run here.
@@ -22,9 +22,7 @@ class Desktop {
  private:
   struct Machine;
 
-  Application& application_;
   std::unique_ptr<Machine> machine_;
-  bool launched_ = false;
 };
 
 }  // namespace park

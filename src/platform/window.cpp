@@ -136,14 +136,6 @@ void Window::runFrame() {
 
 void Window::resize(int width, int height) {
   SDL_SetWindowSize(window_.get(), width, height);
-  tellPictureDensity();
-}
-
-void Window::tellPictureDensity() const {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-  textures().wantDensity(wholeDensity(static_cast<float>(fitView(width, height).w) / kView.width));
 }
 
 void Window::takeInputUntilFrame() {
@@ -178,7 +170,6 @@ void Window::handle(const SDL_Event& event) {
           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         canvas_.invalidate();
       }
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) tellPictureDensity();
       return handleWindowChange(event.window, application_);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

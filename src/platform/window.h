@@ -19,9 +19,6 @@ class Window : public Shell {
   /// Takes the input until a frame is due, then runs the frame and shows it.
   void runFrame();
   void resize(int width, int height);
-  /// Tells the texture cache the density at which the window shows pictures; it does so itself whenever its
-  /// size changes.
-  void tellPictureDensity() const;
 
   void openUrl(const std::string& url) override;
   void beginTextInput(const Rect& area) override;

@@ -8,11 +8,15 @@
 #include "engine/graphics/texture_cache.h"
 
 namespace park {
+namespace {
 
+/// The smallest whole number of pixels to a unit of the view that is at least `outputDensity`.
 int wholeDensity(float outputDensity) {
   // A little latitude, so that a window a pixel too tall does not ask for twice the memory.
   return std::max(1, static_cast<int>(std::ceil(outputDensity - 0.02f)));
 }
+
+}  // namespace
 
 Texture::Texture(std::string name, Size size, std::shared_ptr<const PendingImage> pending,
                  TextureCache* cache)

@@ -68,10 +68,6 @@ class Texture {
 
 using TexturePtr = std::shared_ptr<const Texture>;
 
-/// The smallest whole number of pixels to a unit of the view that is at least `outputDensity`, the output's
-/// pixels to a unit of the view: the density at which pictures are decoded for that output.
-int wholeDensity(float outputDensity);
-
 /// The picture of that name (or absolute path) from the texture cache, loaded if need be. Never null.
 TexturePtr texture(std::string_view name);
 

@@ -40,8 +40,7 @@ class TextureCache {
   void releaseUnused();
 
   /// The canvas's whole pixels to a unit of the view. Pictures loaded from now on are halved where they have
-  /// at least twice as many. Each drawing says it, and a window says it as soon as it has its size, so that
-  /// the pictures loaded before the first frame are decoded once.
+  /// at least twice as many.
   void wantDensity(int density) { density_ = density; }
   /// The pixels of a picture anew, decoded in the background for `density`.
   std::shared_ptr<const PendingImage> decodeAgain(const std::string& name, Size viewSize, int density);
