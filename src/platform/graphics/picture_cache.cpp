@@ -457,16 +457,19 @@ PictureCache::Copy* PictureCache::findTurned(Entry& entry, int level, const SDL_
   return nullptr;
 }
 
+bool PictureCache::isBaseFor(const Copy& copy, int level, const SDL_Rect& from, const Turn& turn) const {
+  // Turned, not stretched, from the same pixels, at the same angle.
+  return copy.pixels && copy.level == level && copy.generation == generation_ &&
+         SDL_RectEquals(&copy.from, &from) && copy.turn->flip == turn.flip &&
+         std::abs(copy.turn->degrees - turn.degrees) <= kSameAngle;
+}
+
 PictureCache::Copy* PictureCache::findBase(Entry& entry, int level, const SDL_Rect& from, const Turn& turn) {
   // Stretched by more, it would blur; and it may be stretched only evenly, or it would be skewed.
   constexpr double kMostStretch = 1.25;
   constexpr double kUneven = 0.01;
   for (Copy& copy : entry.copies) {
-    if (!copy.pixels || copy.level != level || copy.generation != generation_ ||
-        !SDL_RectEquals(&copy.from, &from) || copy.turn->flip != turn.flip ||
-        std::abs(copy.turn->degrees - turn.degrees) > kSameAngle) {
-      continue;
-    }
+    if (!isBaseFor(copy, level, from, turn)) continue;
     const double across = turn.width / copy.turn->width;
     const double down = turn.height / copy.turn->height;
     if (across < 1 / kMostStretch || across > kMostStretch || std::abs(across - down) > kUneven * across) {
@@ -488,7 +491,7 @@ PictureCache::Placed PictureCache::turned(const Texture& texture, int level, con
                   {place.x + copy.shift.x, place.y + copy.shift.y, copy.width, copy.height}};
   };
   if (const Copy* const copy = findTurned(entry, level, from, local)) {
-    // What it may be stretched from is kept too, whether or not this frame paints it.
+    // What it may be stretched from is kept too, as keep() keeps it where this frame does not paint it.
     keepBases(entry, level, from, turn);
     return placed(*copy);
   }
@@ -535,10 +538,7 @@ void PictureCache::keep(const Texture& texture, int level, const SDL_Rect& from,
 
 void PictureCache::keepBases(Entry& entry, int level, const SDL_Rect& from, const Turn& turn) {
   for (Copy& copy : entry.copies) {
-    if (copy.pixels && copy.level == level && SDL_RectEquals(&copy.from, &from) &&
-        copy.turn->flip == turn.flip && std::abs(copy.turn->degrees - turn.degrees) <= kSameAngle) {
-      copy.lastShown = frame_;
-    }
+    if (isBaseFor(copy, level, from, turn)) copy.lastShown = frame_;
   }
 }
 

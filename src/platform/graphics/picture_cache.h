@@ -86,6 +86,7 @@ class PictureCache {
   /// A copy turned as `turn` is, of which this one may be a stretch.
   Copy* findBase(Entry& entry, int level, const SDL_Rect& from, const Turn& turn);
   void keepBases(Entry& entry, int level, const SDL_Rect& from, const Turn& turn);
+  bool isBaseFor(const Copy& copy, int level, const SDL_Rect& from, const Turn& turn) const;
   void keepWithinBudget();
   /// A texture of at least `width` x `height` pixels, which `fill` fills from its top left.
   TextureHandle newTexture(int width, int height, const auto& fill);
