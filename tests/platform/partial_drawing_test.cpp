@@ -148,35 +148,17 @@ TEST_F(PartialDrawing, ASceneUnderAWarpIsDrawnAgainOnceItChanges) {
   }
 }
 
-class TurnedPictures : public GameTest {};
-
-TEST_F(TurnedPictures, AreDrawnAsSdlTurnsThemMirroredStretchedOrPulsing) {
-  // Without a GPU the canvas turns pictures itself, and stretches a turned copy while only the size changes.
-  auto scene = std::make_unique<Scene>("Turns");
-  const std::array<Placement, 5> placements{{{.rotation = 30},
-                                             {.scale = {1.4f, 0.8f}, .rotation = 100},
-                                             {.scale = {-1, 1}, .rotation = -45},
-                                             {.scale = {1, -1.2f}, .rotation = 200},
-                                             {.scale = 2, .rotation = 75}}};
-  std::vector<Sprite*> sprites;
-  for (std::size_t i = 0; i < placements.size(); ++i) {
-    const Vec2 place{150 + 250 * static_cast<float>(i % 3), 130 + 220 * static_cast<float>(i / 3)};
-    sprites.push_back(scene->addSprite("btn_start1.png", place, placements[i]));
-  }
-  open(std::move(scene));
-  SoftwareView mine(kWidth, kHeight, SoftwareView::Redraw::Everything);
-  SoftwareView sdls(kWidth, kHeight, SoftwareView::Redraw::EverythingAsOnAGpu);
-  for (const float pulse : {1.0f, 1.04f, 1.1f, 0.95f}) {
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
-      sprites[i]->setScale({placements[i].scale.x * pulse, placements[i].scale.y * pulse});
-    }
+class AsSdlDraws : public GameTest {
+ protected:
+  /// Draws the scene as the canvas does without a GPU and as SDL does, and expects every lit pixel of the one
+  /// to have a close match within a pixel in the other. Their smoothing differs a little, and may put an
+  /// edge a pixel aside; a wrong angle, side, size or colour would leave much of the picture with no match.
+  void expectAlike(std::string_view what) {
     textures().awaitDecoding();
-    mine.draw(director());
-    sdls.draw(director());
-    const Image a = mine.pixels();
-    const Image b = sdls.pixels();
-    // Their smoothing differs a little, and may put an edge a pixel aside; a wrong angle, side or size
-    // would leave much of the picture with no match nearby.
+    mine_.draw(director());
+    sdls_.draw(director());
+    const Image a = mine_.pixels();
+    const Image b = sdls_.pixels();
     const auto near = [](Color p, Color q) {
       return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) <= 48;
     };
@@ -194,9 +176,51 @@ TEST_F(TurnedPictures, AreDrawnAsSdlTurnsThemMirroredStretchedOrPulsing) {
         if (!matched) ++unmatched;
       }
     }
-    EXPECT_GT(lit, 100000u);
-    EXPECT_LT(unmatched * 50, lit) << "at " << pulse << ": " << unmatched << " of " << lit;
+    EXPECT_GT(lit, 100000u) << what;
+    EXPECT_LT(unmatched * 50, lit) << what << ": " << unmatched << " of " << lit;
   }
+
+  SoftwareView mine_{kWidth, kHeight, SoftwareView::Redraw::Everything};
+  SoftwareView sdls_{kWidth, kHeight, SoftwareView::Redraw::EverythingAsOnAGpu};
+};
+
+using TurnedPictures = AsSdlDraws;
+
+TEST_F(TurnedPictures, AreDrawnAsSdlTurnsThemMirroredStretchedOrPulsing) {
+  // Without a GPU the canvas turns pictures itself, and stretches a turned copy while only the size changes.
+  auto scene = std::make_unique<Scene>("Turns");
+  const std::array<Placement, 5> placements{{{.rotation = 30},
+                                             {.scale = {1.4f, 0.8f}, .rotation = 100},
+                                             {.scale = {-1, 1}, .rotation = -45},
+                                             {.scale = {1, -1.2f}, .rotation = 200},
+                                             {.scale = 2, .rotation = 75}}};
+  std::vector<Sprite*> sprites;
+  for (std::size_t i = 0; i < placements.size(); ++i) {
+    const Vec2 place{150 + 250 * static_cast<float>(i % 3), 130 + 220 * static_cast<float>(i / 3)};
+    sprites.push_back(scene->addSprite("btn_start1.png", place, placements[i]));
+  }
+  open(std::move(scene));
+  for (const float pulse : {1.0f, 1.04f, 1.1f, 0.95f}) {
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+      sprites[i]->setScale({placements[i].scale.x * pulse, placements[i].scale.y * pulse});
+    }
+    expectAlike("at " + std::to_string(pulse));
+  }
+}
+
+using UprightPictures = AsSdlDraws;
+
+TEST_F(UprightPictures, AreDrawnAsSdlStretchesThemAtEverySizeAndMirrored) {
+  // Copies are stretched from the decoded pixels, and from halved ones below half their size.
+  auto scene = std::make_unique<Scene>("Sizes");
+  const std::array<Placement, 6> placements{
+      {{}, {.scale = 1.7f}, {.scale = {-1.2f, 1}}, {.scale = {1, -0.9f}}, {.scale = 0.45f}, {.scale = 0.2f}}};
+  for (std::size_t i = 0; i < placements.size(); ++i) {
+    const Vec2 place{150 + 250 * static_cast<float>(i % 3), 130 + 220 * static_cast<float>(i / 3)};
+    scene->addSprite(i % 2 ? "btn_start1.png" : "game521_obj_19.png", place, placements[i]);
+  }
+  open(std::move(scene));
+  expectAlike("upright");
 }
 
 }  // namespace

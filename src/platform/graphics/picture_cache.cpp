@@ -40,23 +40,23 @@ std::optional<Color> uniformColour(const Image& image) {
 // ARGB is what both the GPU and the software renderer draw fastest.
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
-SurfaceHandle surfaceOf(const Image& image) {
-  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, kFormat));
-  if (surface) {
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                      image.width * static_cast<int>(sizeof(Color)), kFormat, surface->pixels,
-                      surface->pitch);
-  }
-  return surface;
+/// The pixels as a surface that only borrows them, to be read.
+SurfaceHandle viewOf(const Image& image) {
+  return SurfaceHandle(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()),
+                                                          image.width, image.height, 32, image.width * 4,
+                                                          SDL_PIXELFORMAT_RGBA32));
 }
 
-TextureHandle textureOf(SDL_Renderer* renderer, const SDL_Surface& surface) {
-  TextureHandle texture(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h));
-  if (texture) {
-    SDL_UpdateTexture(texture.get(), nullptr, surface.pixels, surface.pitch);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+/// Pixels in the order in which they are kept, red first in memory, turned into ours. Smooth stretching works
+/// on each byte alone, so it may be done before this.
+void redBlueSwapped(SDL_Surface& surface) {
+  for (int y = 0; y < surface.h; ++y) {
+    auto* const row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      const Uint32 pixel = row[x];
+      row[x] = (pixel & 0xff00ff00) | (pixel & 0xff) << 16 | (pixel >> 16 & 0xff);
+    }
   }
-  return texture;
 }
 
 void mirror(SDL_Surface& surface, int flip) {
@@ -90,7 +90,7 @@ std::pair<int, int> spanWithin(double start, double step, double low, double hig
 
 /// Fills `out`, which is `turn.place()`, with the part `from` of `source` turned, sampling it smoothly.
 /// Outside the picture it is transparent.
-void turnInto(const SDL_Surface& source, const SDL_Rect& from, const Turn& turn, SDL_Surface& out) {
+void turnInto(const Image& source, const SDL_Rect& from, const Turn& turn, SDL_Surface& out) {
   const SDL_Rect place = turn.place();
   const int width = out.w;
   const int height = out.h;
@@ -107,8 +107,10 @@ void turnInto(const SDL_Surface& source, const SDL_Rect& from, const Turn& turn,
   const double centreY = turn.centre.y - place.y;
   const double stepX = cos * toSourceX * mirrorX;
   const double stepY = -sin * toSourceY * mirrorY;
-  const auto* const texels = static_cast<const Uint32*>(source.pixels);
-  const int stride = source.pitch / 4;
+  // Read four bytes at a time, red lowest.
+  static_assert(sizeof(Color) == sizeof(Uint32));
+  const auto* const texels = reinterpret_cast<const Uint32*>(source.pixels.data());
+  const int stride = source.width;
   const int right = from.x + from.w - 1;
   const int bottom = from.y + from.h - 1;
   for (int y = 0; y < height; ++y) {
@@ -161,9 +163,9 @@ void turnInto(const SDL_Surface& source, const SDL_Rect& from, const Turn& turn,
       int green = 0;
       int blue = 0;
       for (int tap = 0; tap < 4; ++tap) {
-        red += weights[tap] * static_cast<int>((taps[tap] >> 16) & 0xff);
+        red += weights[tap] * static_cast<int>(taps[tap] & 0xff);
         green += weights[tap] * static_cast<int>((taps[tap] >> 8) & 0xff);
-        blue += weights[tap] * static_cast<int>(taps[tap] & 0xff);
+        blue += weights[tap] * static_cast<int>((taps[tap] >> 16) & 0xff);
       }
       const auto channel = [](int sum) { return static_cast<Uint32>((sum + (1 << 15)) >> 16); };
       row[x] = channel(alpha) << 24 | channel(red) << 16 | channel(green) << 8 | channel(blue);
@@ -211,7 +213,8 @@ struct PictureCache::Copy {
 struct PictureCache::Entry {
   struct Level {
     TextureHandle whole;
-    SurfaceHandle pixels;
+    /// Below the picture's own size, the halved pixels that the level is made from.
+    Image pixels;
     std::uint64_t pixelsLastUsed = 0;
   };
 
@@ -239,7 +242,7 @@ struct PictureCache::Entry {
       return copy.generation != generation || copy.lastShown + kKeptFrames < frame;
     });
     for (Level& level : levels) {
-      if (level.pixels && level.pixelsLastUsed + kKeptFrames < frame) level.pixels.reset();
+      if (level.pixelsLastUsed + kKeptFrames < frame) level.pixels = {};
     }
   }
 
@@ -250,7 +253,10 @@ struct PictureCache::Entry {
   std::vector<Copy> copies;
 };
 
-PictureCache::PictureCache(SDL_Renderer& renderer) : renderer_(&renderer) {}
+PictureCache::PictureCache(SDL_Renderer& renderer) : renderer_(&renderer) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 PictureCache::~PictureCache() {
   // Textures that outlive the cache keep their entries, emptied while the renderer still lives.
@@ -274,28 +280,43 @@ PictureCache::Entry& PictureCache::entryFor(const Texture& texture) {
   return entry;
 }
 
-SDL_Surface* PictureCache::pixels(Entry& entry, const Texture& texture, int level) {
+const Image& PictureCache::pixels(Entry& entry, const Texture& texture, int level) {
+  // A picture's own pixels have their edges bled as they are decoded, and are used as they are.
+  if (level == 0) return texture.image();
   Entry::Level& kept = entry.levels[level];
   kept.pixelsLastUsed = frame_;
-  if (kept.pixels) return kept.pixels.get();
-  // A picture's own pixels have their edges bled as they are decoded.
-  if (level == 0) {
-    kept.pixels = surfaceOf(texture.image());
-    return kept.pixels.get();
-  }
+  if (!kept.pixels.pixels.empty()) return kept.pixels;
   Image image = halved(texture.image());
   for (int i = 1; i < level; ++i) image = halved(image);
   if (!facts(texture).opaque) bleedEdges(image);
-  kept.pixels = surfaceOf(image);
-  return kept.pixels.get();
+  kept.pixels = std::move(image);
+  return kept.pixels;
 }
 
 SDL_Texture* PictureCache::level(const Texture& texture, int level) {
   Entry& entry = entryFor(texture);
   TextureHandle& whole = entry.levels[level].whole;
-  if (!whole) {
-    if (SDL_Surface* const source = pixels(entry, texture, level)) whole = textureOf(renderer_, *source);
+  if (whole) return whole.get();
+  const Image& source = pixels(entry, texture, level);
+  const int pitch = source.width * static_cast<int>(sizeof(Color));
+  if (software_) {
+    // Converted as it is copied in.
+    whole.reset(
+        SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STREAMING, source.width, source.height));
+    void* into = nullptr;
+    int intoPitch = 0;
+    if (!whole || SDL_LockTexture(whole.get(), nullptr, &into, &intoPitch) != 0) return nullptr;
+    SDL_ConvertPixels(source.width, source.height, SDL_PIXELFORMAT_RGBA32, source.pixels.data(), pitch,
+                      kFormat, into, intoPitch);
+    SDL_UnlockTexture(whole.get());
+  } else {
+    // A GPU takes them as they are.
+    whole.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source.width,
+                                  source.height));
+    if (!whole) return nullptr;
+    SDL_UpdateTexture(whole.get(), nullptr, source.pixels.data(), pitch);
   }
+  SDL_SetTextureScaleMode(whole.get(), SDL_ScaleModeLinear);
   return whole.get();
 }
 
@@ -407,10 +428,14 @@ PictureCache::Piece PictureCache::scaled(const Texture& texture, int level, cons
   if (const Copy* const copy = find(entry, level, from, width, height, flip)) {
     return {copy->texture.get(), whole};
   }
-  SDL_Surface* const source = pixels(entry, texture, level);
-  if (!source) return {};
+  const SurfaceHandle source = viewOf(pixels(entry, texture, level));
   TextureHandle made = newTexture(width, height, [&](SDL_Surface& stretched) {
-    if (SDL_SoftStretchLinear(source, &from, &stretched, nullptr) != 0) return false;
+    // Stretched in the order in which the pixels are kept, and then put in ours.
+    const SurfaceHandle into(SDL_CreateRGBSurfaceWithFormatFrom(stretched.pixels, width, height, 32,
+                                                                stretched.pitch, SDL_PIXELFORMAT_RGBA32));
+    if (!source || !into || SDL_SoftStretchLinear(source.get(), &from, into.get(), nullptr) != 0)
+      return false;
+    redBlueSwapped(stretched);
     mirror(stretched, flip);
     return true;
   });
@@ -513,12 +538,11 @@ PictureCache::Placed PictureCache::turned(const Texture& texture, int level, con
       return SDL_SoftStretchLinear(base->pixels.get(), nullptr, &stretched, nullptr) == 0;
     });
   } else {
-    SDL_Surface* const source = pixels(entry, texture, level);
     made.width = place.w;
     made.height = place.h;
     made.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, place.w, place.h, 32, kFormat));
-    if (!source || !made.pixels) return {};
-    turnInto(*source, from, turn, *made.pixels);
+    if (!made.pixels) return {};
+    turnInto(pixels(entry, texture, level), from, turn, *made.pixels);
     SDL_SetSurfaceBlendMode(made.pixels.get(), SDL_BLENDMODE_NONE);
     made.texture = newTexture(made.width, made.height, [&](SDL_Surface& copy) {
       return SDL_BlitSurface(made.pixels.get(), nullptr, &copy, nullptr) == 0;

@@ -93,9 +93,10 @@ class PictureCache {
   void spare(TextureHandle texture);
   /// Lets go of a copy whose texture would do for one of `width` x `height`, if there is one.
   void spareOneFor(int width, int height);
-  SDL_Surface* pixels(Entry& entry, const Texture& texture, int level);
+  const Image& pixels(Entry& entry, const Texture& texture, int level);
 
   SDL_Renderer* renderer_;
+  bool software_ = false;
   std::uint64_t frame_ = 0;
   std::uint64_t generation_ = 0;
   std::unordered_set<Entry*> entries_;

@@ -81,17 +81,15 @@ bool SdlImages::writePng(const Image& image, const std::string& path) const {
 }
 
 std::optional<Image> copyPixels(SDL_Surface& surface) {
-  if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
+  // A palette or a colour key needs a whole conversion; other pixels are converted as they are copied.
+  if (SDL_ISPIXELFORMAT_INDEXED(surface.format->format) || SDL_HasColorKey(&surface)) {
     const SurfaceHandle converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
     return converted ? copyPixels(*converted) : std::nullopt;
   }
-  Image image;
-  image.width = surface.w;
-  image.height = surface.h;
-  image.pixels.reserve(static_cast<std::size_t>(surface.w) * surface.h);
-  const auto* row = static_cast<const Color*>(surface.pixels);
-  for (int y = 0; y < surface.h; ++y, row += surface.pitch / kPixelBytes) {
-    image.pixels.insert(image.pixels.end(), row, row + surface.w);
+  Image image(surface.w, surface.h);
+  if (SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
+                        SDL_PIXELFORMAT_RGBA32, image.pixels.data(), surface.w * kPixelBytes) != 0) {
+    return std::nullopt;
   }
   return image;
 }
