@@ -1,3 +1,7 @@
+#include <tuple>
+
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/texture_cache.h"
 #include "stage.h"
 
 namespace park {
@@ -98,6 +102,49 @@ TEST_F(Actions, AnAnimationShowsEachFrameForItsTime) {
     EXPECT_EQ(sprite->picture(), expected);
     frames(2);
   }
+}
+
+TEST_F(Actions, AnAnimationAnnouncesItsNextFrameWhereItDrawsThisOne) {
+  // Records what a frame draws, and what it says it will draw next.
+  struct Recorder : Canvas {
+    float density() const override { return 1; }
+    void drawTexture(const Texture& texture, const Rect& source, const Transform& toView, Color) override {
+      drawn.emplace_back(texture.name(), source, toView);
+    }
+    void prepareTexture(const Texture& texture, const Rect& source, const Transform& toView, Color) override {
+      coming.emplace_back(texture.name(), source, toView);
+    }
+    void fillTriangles(std::span<const Vertex>) override {}
+    void clipped(const Rect&, const std::function<void()>& draw) override { draw(); }
+    void warped(std::span<const Vertex>, const std::function<void()>& draw) override { draw(); }
+    std::vector<std::tuple<std::string, Rect, Transform>> drawn;
+    std::vector<std::tuple<std::string, Rect, Transform>> coming;
+  };
+  Sprite* const sprite = stage->addSprite("ball.png", {300, 200}, {.scale = 1.5f});
+  sprite->run(animate(numberedFrames("star_ani", 3), 0.1f));
+  for (const char* next : {"star_ani2.png", "star_ani3.png", ""}) {
+    frames(2);
+    textures().awaitDecoding();
+    Recorder canvas;
+    director().draw(canvas);
+    ASSERT_EQ(canvas.drawn.size(), 1u);
+    if (*next == 0) {
+      EXPECT_THAT(canvas.coming, IsEmpty());
+      continue;
+    }
+    ASSERT_EQ(canvas.coming.size(), 1u);
+    EXPECT_EQ(std::get<0>(canvas.coming[0]), next);
+    EXPECT_EQ(std::get<1>(canvas.coming[0]), std::get<1>(canvas.drawn[0]));
+    const Transform& place = std::get<2>(canvas.coming[0]);
+    const Transform& drawnAt = std::get<2>(canvas.drawn[0]);
+    EXPECT_TRUE(place.xAxis == drawnAt.xAxis && place.yAxis == drawnAt.yAxis &&
+                place.origin == drawnAt.origin);
+    frames(2);
+  }
+  sprite->setPicture("ball.png");
+  Recorder canvas;
+  director().draw(canvas);
+  EXPECT_THAT(canvas.coming, IsEmpty());
 }
 
 }  // namespace

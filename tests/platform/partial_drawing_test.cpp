@@ -7,6 +7,7 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture_cache.h"
+#include "engine/scene/actions.h"
 #include "engine/scene/director.h"
 #include "engine/scene/transition.h"
 #include "platform/graphics/software_view.h"
@@ -113,6 +114,22 @@ TEST_F(PartialDrawing, GamesWithThingsThatTurnFlyAndFall) {
   tapAndPlay({400, 200}, 60);
 }
 
+TEST_F(PartialDrawing, TheNextFrameOfAnAnimationIsStretchedAheadAsItWillBeShown) {
+  auto scene = std::make_unique<Scene>("Explosion");
+  Sprite* const explosion = scene->addSprite("game516_splash_1.png", {401.3f, 237.6f}, {.scale = 0.8f});
+  explosion->setTint({255, 220, 200});
+  explosion->run(animate(numberedFrames("game516_splash_", 7), 0.1f));
+  open(std::move(scene));
+  for (int i = 0; i < 32 && !HasFailure(); ++i) {
+    frames(1);
+    compare();
+    // A view that has not seen the frame before stretches each picture when it is shown.
+    SoftwareView fresh{kWidth, kHeight, SoftwareView::Redraw::Everything};
+    fresh.draw(director());
+    EXPECT_EQ(fresh.pixels().pixels, whole_.pixels().pixels) << "in frame " << i;
+  }
+}
+
 TEST_F(PartialDrawing, AViewThatMovesOrChangesItsSizeIsDrawnWhole) {
   frames(2);
   play(10);
@@ -210,17 +227,24 @@ TEST_F(TurnedPictures, AreDrawnAsSdlTurnsThemMirroredStretchedOrPulsing) {
 
 using UprightPictures = AsSdlDraws;
 
-TEST_F(UprightPictures, AreDrawnAsSdlStretchesThemAtEverySizeAndMirrored) {
-  // Copies are stretched from the decoded pixels, and from halved ones below half their size.
+TEST_F(UprightPictures, AreDrawnAsSdlStretchesAndTintsThemAtEverySizeAndMirrored) {
+  // Copies are stretched from the decoded pixels, and from halved ones below half their size. Without a GPU
+  // they carry their tint too, also at their own size.
   auto scene = std::make_unique<Scene>("Sizes");
   const std::array<Placement, 6> placements{
       {{}, {.scale = 1.7f}, {.scale = {-1.2f, 1}}, {.scale = {1, -0.9f}}, {.scale = 0.45f}, {.scale = 0.2f}}};
+  std::vector<Sprite*> sprites;
   for (std::size_t i = 0; i < placements.size(); ++i) {
     const Vec2 place{150 + 250 * static_cast<float>(i % 3), 130 + 220 * static_cast<float>(i / 3)};
-    scene->addSprite(i % 2 ? "btn_start1.png" : "game521_obj_19.png", place, placements[i]);
+    sprites.push_back(
+        scene->addSprite(i % 2 ? "btn_start1.png" : "game521_obj_19.png", place, placements[i]));
   }
   open(std::move(scene));
   expectAlike("upright");
+  for (Sprite* sprite : sprites) sprite->setTint({90, 200, 160});
+  sprites[0]->setOpacity(0.6f);
+  sprites[3]->setOpacity(0.3f);
+  expectAlike("tinted");
 }
 
 }  // namespace

@@ -30,6 +30,10 @@ class Canvas {
   /// its bottom left corner at the origin, into the view.
   virtual void drawTexture(const Texture& texture, const Rect& source, const Transform& toView,
                            Color tint) = 0;
+  /// A texture that is likely to be drawn soon as drawTexture would draw it, as the next frame of an
+  /// animation. A canvas may get it ready while it has time to spare.
+  virtual void prepareTexture(const Texture& /*texture*/, const Rect& /*source*/, const Transform& /*toView*/,
+                              Color /*tint*/) {}
   virtual void fillTriangles(std::span<const Vertex> corners) = 0;
 
   /// Runs `draw` with everything outside `area` left untouched.

@@ -15,6 +15,7 @@ Sprite::Sprite(TexturePtr texture) {
 
 void Sprite::setTexture(std::string_view picture) {
   texture_ = texture(picture);
+  coming_ = nullptr;
 }
 
 void Sprite::setPicture(std::string_view picture) {
@@ -23,6 +24,7 @@ void Sprite::setPicture(std::string_view picture) {
 
 void Sprite::setPicture(TexturePtr texture) {
   texture_ = std::move(texture);
+  coming_ = nullptr;
   setTextureRect(Rect::of(texture_->size()));
 }
 
@@ -47,6 +49,10 @@ void Sprite::drawPart(const DrawContext& context, const Rect& part) const {
   if (flippedX_) toView = toView * Transform{.xAxis = {-1, 0}, .origin = {rect_.width, 0}};
   toView = toView * Transform::translation({source.x - rect_.x, rect_.top() - source.top()});
   texture_->draw(context.canvas, source, toView, tint_.faded(context.opacity));
+  // A frame of an animation has the size of the one before.
+  if (coming_ && coming_->size() == texture_->size() && rect_ == Rect::of(texture_->size())) {
+    coming_->prepare(context.canvas, source, toView, tint_.faded(context.opacity));
+  }
 }
 
 }  // namespace park

@@ -29,6 +29,9 @@ class Sprite : public Node {
   void setFlippedX(bool flipped) { flippedX_ = flipped; }
   /// Multiplies the picture's colours.
   void setTint(Color tint) { tint_ = tint; }
+  /// The picture that is likely to be shown next in the same place, as the next frame of an animation, or
+  /// null. The canvas may get it ready ahead; showing another picture forgets it.
+  void setComing(TexturePtr texture) { coming_ = std::move(texture); }
 
  protected:
   void draw(const DrawContext& context) const override;
@@ -37,6 +40,7 @@ class Sprite : public Node {
 
  private:
   TexturePtr texture_;
+  TexturePtr coming_;
   Rect rect_;
   bool flippedX_ = false;
   Color tint_ = kWhite;

@@ -45,6 +45,15 @@ void Texture::draw(Canvas& canvas, const Rect& part, const Transform& toView, Co
   canvas.drawTexture(*this, source, toView * Transform::scaling({1 / density.x, 1 / density.y}), tint);
 }
 
+void Texture::prepare(Canvas& canvas, const Rect& part, const Transform& toView, Color tint) const {
+  if (!isDecoded()) return;
+  suit(wholeDensity(canvas.density()));
+  if (!isDecoded() || isEmpty()) return;
+  const Scale density = this->density();
+  const Rect source{part.x * density.x, part.y * density.y, part.width * density.x, part.height * density.y};
+  canvas.prepareTexture(*this, source, toView * Transform::scaling({1 / density.x, 1 / density.y}), tint);
+}
+
 void Texture::suit(int density) const {
   if (!cache_) return;
   cache_->wantDensity(density);

@@ -49,6 +49,8 @@ class Texture {
   /// Draws `part` of the picture, given in units of the view from its top left; `toView` maps that part, with
   /// its bottom left corner at the origin and in units of the view, into the view.
   void draw(Canvas& canvas, const Rect& part, const Transform& toView, Color tint) const;
+  /// Tells the canvas that the picture is likely to be drawn so soon; nothing if it is still being decoded.
+  void prepare(Canvas& canvas, const Rect& part, const Transform& toView, Color tint) const;
 
   std::unique_ptr<Upload>& upload() const { return upload_; }
 

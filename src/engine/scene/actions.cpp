@@ -182,8 +182,10 @@ Tween animate(const std::vector<std::string>& pictures, float secondsPerFrame) {
             auto& sprite = dynamic_cast<Sprite&>(node);
             return [&sprite, frames, count](float progress) {
               // The nudge keeps a frame that is due right now from being rounded down to the one before.
-              const auto index = static_cast<std::size_t>(progress * count + 1e-4f);
-              sprite.setPicture(frames[std::min(index, frames.size() - 1)]);
+              const std::size_t index =
+                  std::min(static_cast<std::size_t>(progress * count + 1e-4f), frames.size() - 1);
+              sprite.setPicture(frames[index]);
+              sprite.setComing(index + 1 < frames.size() ? frames[index + 1] : nullptr);
             };
           }};
 }

@@ -59,6 +59,20 @@ void redBlueSwapped(SDL_Surface& surface) {
   }
 }
 
+/// Multiplies each pixel by `tint`, as the renderer would while it draws it.
+void tinted(SDL_Surface& surface, Color tint) {
+  if (tint == kWhite) return;
+  const auto times = [](Uint32 channel, Uint32 by) { return channel * by / 255; };
+  for (int y = 0; y < surface.h; ++y) {
+    auto* const row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      const Uint32 pixel = row[x];
+      row[x] = times(pixel >> 24, tint.a) << 24 | times(pixel >> 16 & 0xff, tint.r) << 16 |
+               times(pixel >> 8 & 0xff, tint.g) << 8 | times(pixel & 0xff, tint.b);
+    }
+  }
+}
+
 void mirror(SDL_Surface& surface, int flip) {
   auto* const pixels = static_cast<Uint32*>(surface.pixels);
   const int stride = surface.pitch / 4;
@@ -206,6 +220,7 @@ struct PictureCache::Copy {
   SDL_Point shift{};
   /// The pixels of a copy that was turned, not stretched, kept for stretching.
   SurfaceHandle pixels;
+  Color tint = kWhite;
 
   std::size_t bytes() const { return static_cast<std::size_t>(width) * height * 4 * (pixels ? 2 : 1); }
 };
@@ -321,10 +336,11 @@ SDL_Texture* PictureCache::level(const Texture& texture, int level) {
 }
 
 PictureCache::Copy* PictureCache::find(Entry& entry, int level, const SDL_Rect& from, int width, int height,
-                                       int flip) {
+                                       int flip, Color tint) {
   for (Copy& copy : entry.copies) {
     if (copy.level == level && copy.width == width && copy.height == height && copy.flip == flip &&
-        copy.generation == generation_ && SDL_RectEquals(&copy.from, &from) && !copy.turn) {
+        copy.tint == tint && copy.generation == generation_ && SDL_RectEquals(&copy.from, &from) &&
+        !copy.turn) {
       copy.lastShown = frame_;
       return &copy;
     }
@@ -332,9 +348,9 @@ PictureCache::Copy* PictureCache::find(Entry& entry, int level, const SDL_Rect& 
   return nullptr;
 }
 
-void PictureCache::keep(const Texture& texture, int level, const SDL_Rect& from, int width, int height,
-                        int flip) {
-  find(entryFor(texture), level, from, width, height, flip);
+bool PictureCache::keep(const Texture& texture, int level, const SDL_Rect& from, int width, int height,
+                        int flip, Color tint) {
+  return find(entryFor(texture), level, from, width, height, flip, tint) != nullptr;
 }
 
 namespace {
@@ -369,7 +385,7 @@ void PictureCache::spareOneFor(int width, int height) {
   if (oldest) owner->forget([&](const Copy& copy) { return &copy == oldest; });
 }
 
-TextureHandle PictureCache::newTexture(int width, int height, const auto& fill) {
+TextureHandle PictureCache::reusedTexture(int width, int height) {
   // The smallest spare that is large enough, and not much too large.
   const auto bestSpare = [&] {
     auto best = spares_.end();
@@ -384,19 +400,32 @@ TextureHandle PictureCache::newTexture(int width, int height, const auto& fill) 
   };
   auto best = bestSpare();
   if (best == spares_.end()) {
-    // Memory that is new to the process costs more to fill than the pixels do.
     spareOneFor(width, height);
     best = bestSpare();
   }
-  TextureHandle texture;
-  if (best != spares_.end()) {
-    texture = std::move(best->texture);
-    spares_.erase(best);
-  } else {
-    const auto roundUp = [](int size) { return (size + kTextureStep - 1) / kTextureStep * kTextureStep; };
-    texture.reset(
-        SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STREAMING, roundUp(width), roundUp(height)));
-  }
+  if (best == spares_.end()) return nullptr;
+  TextureHandle texture = std::move(best->texture);
+  spares_.erase(best);
+  return texture;
+}
+
+TextureHandle PictureCache::freshTexture(int width, int height) {
+  const auto roundUp = [](int size) { return (size + kTextureStep - 1) / kTextureStep * kTextureStep; };
+  return TextureHandle(
+      SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STREAMING, roundUp(width), roundUp(height)));
+}
+
+bool PictureCache::reserve(int width, int height) {
+  TextureHandle texture = reusedTexture(width, height);
+  const bool reused = texture != nullptr;
+  spare(reused ? std::move(texture) : freshTexture(width, height));
+  return reused;
+}
+
+TextureHandle PictureCache::newTexture(int width, int height, const auto& fill) {
+  // Memory that is new to the process costs more to fill than the pixels do.
+  TextureHandle texture = reusedTexture(width, height);
+  if (!texture) texture = freshTexture(width, height);
   const SDL_Rect part{0, 0, width, height};
   void* pixels = nullptr;
   int pitch = 0;
@@ -422,27 +451,35 @@ void PictureCache::spare(TextureHandle texture) {
 }
 
 PictureCache::Piece PictureCache::scaled(const Texture& texture, int level, const SDL_Rect& from, int width,
-                                         int height, int flip) {
+                                         int height, int flip, Color tint) {
   Entry& entry = entryFor(texture);
   const SDL_Rect whole{0, 0, width, height};
-  if (const Copy* const copy = find(entry, level, from, width, height, flip)) {
+  if (const Copy* const copy = find(entry, level, from, width, height, flip, tint)) {
     return {copy->texture.get(), whole};
   }
-  const SurfaceHandle source = viewOf(pixels(entry, texture, level));
-  TextureHandle made = newTexture(width, height, [&](SDL_Surface& stretched) {
-    // Stretched in the order in which the pixels are kept, and then put in ours.
-    const SurfaceHandle into(SDL_CreateRGBSurfaceWithFormatFrom(stretched.pixels, width, height, 32,
-                                                                stretched.pitch, SDL_PIXELFORMAT_RGBA32));
-    if (!source || !into || SDL_SoftStretchLinear(source.get(), &from, into.get(), nullptr) != 0)
-      return false;
-    redBlueSwapped(stretched);
-    mirror(stretched, flip);
+  const Image& pixels = this->pixels(entry, texture, level);
+  const SurfaceHandle source = viewOf(pixels);
+  TextureHandle made = newTexture(width, height, [&](SDL_Surface& copy) {
+    if (!source) return false;
+    if (from.w == width && from.h == height) {
+      const Color* const corner = &pixels.at(from.x, from.y);
+      SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, corner, source->pitch, kFormat, copy.pixels,
+                        copy.pitch);
+    } else {
+      // Stretched in the order in which the pixels are kept, and then put in ours.
+      const SurfaceHandle into(SDL_CreateRGBSurfaceWithFormatFrom(copy.pixels, width, height, 32, copy.pitch,
+                                                                  SDL_PIXELFORMAT_RGBA32));
+      if (!into || SDL_SoftStretchLinear(source.get(), &from, into.get(), nullptr) != 0) return false;
+      redBlueSwapped(copy);
+    }
+    mirror(copy, flip);
+    tinted(copy, tint);
     return true;
   });
   if (!made) return {};
   SDL_Texture* const result = made.get();
-  const Copy& copy =
-      entry.copies.emplace_back(Copy{level, from, width, height, flip, generation_, frame_, std::move(made)});
+  const Copy& copy = entry.copies.emplace_back(Copy{
+      level, from, width, height, flip, generation_, frame_, std::move(made), std::nullopt, {}, {}, tint});
   copyBytes_ += copy.bytes();
   return {result, whole};
 }

@@ -55,10 +55,13 @@ class PictureCache {
     SDL_Rect from{};
   };
 
-  /// The part `from` of a level, stretched to exactly `width` x `height` and mirrored by `flip`.
-  Piece scaled(const Texture& texture, int level, const SDL_Rect& from, int width, int height, int flip);
-  /// Keeps that copy, if there is one, as if it had been drawn: it is still shown.
-  void keep(const Texture& texture, int level, const SDL_Rect& from, int width, int height, int flip);
+  /// The part `from` of a level, stretched to exactly `width` x `height`, mirrored by `flip` and tinted by
+  /// `tint`, which the software renderer blends several times more slowly than plain pixels.
+  Piece scaled(const Texture& texture, int level, const SDL_Rect& from, int width, int height, int flip,
+               Color tint);
+  /// Keeps that copy, if there is one, as if it had been drawn: it is still shown. False if there is none.
+  bool keep(const Texture& texture, int level, const SDL_Rect& from, int width, int height, int flip,
+            Color tint);
   /// The part `from` of a level turned, and where it goes, one to one: within a pixel of `turn.place()`. The
   /// software renderer turns a picture through several temporary pictures each time it draws it; this turns
   /// it in one pass, and keeps it for as long as it is shown. A picture that keeps its angle but pulses is
@@ -69,6 +72,10 @@ class PictureCache {
   };
   Placed turned(const Texture& texture, int level, const SDL_Rect& from, const Turn& turn);
   void keep(const Texture& texture, int level, const SDL_Rect& from, const Turn& turn);
+
+  /// Readies a texture for a copy of `width` x `height`, so that making it later needs no new memory, which
+  /// costs about as much to fill as the copy does to stretch. False if it had to be found now.
+  bool reserve(int width, int height);
 
   /// Forgets the copies that have not been shown for a while, the pixels kept to make them, and the longest
   /// unused copies beyond a budget.
@@ -81,7 +88,7 @@ class PictureCache {
 
  private:
   Entry& entryFor(const Texture& texture);
-  Copy* find(Entry& entry, int level, const SDL_Rect& from, int width, int height, int flip);
+  Copy* find(Entry& entry, int level, const SDL_Rect& from, int width, int height, int flip, Color tint);
   Copy* findTurned(Entry& entry, int level, const SDL_Rect& from, const Turn& local);
   /// A copy turned as `turn` is, of which this one may be a stretch.
   Copy* findBase(Entry& entry, int level, const SDL_Rect& from, const Turn& turn);
@@ -113,6 +120,9 @@ class PictureCache {
     std::uint64_t freed;
   };
   std::vector<Spare> spares_;
+  /// A spare, or the texture of a copy let go for one of `width` x `height`, without new memory; or null.
+  TextureHandle reusedTexture(int width, int height);
+  TextureHandle freshTexture(int width, int height);
   friend struct Entry;
 };
 

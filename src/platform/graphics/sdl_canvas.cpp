@@ -123,6 +123,7 @@ std::vector<SDL_Rect> SdlCanvas::drawFrame(const SDL_Rect& viewport, const std::
   outputSize_ = output;
   SDL_RenderSetViewport(renderer_, &viewport);
 
+  const Uint64 start = SDL_GetPerformanceCounter();
   std::vector<SDL_Rect> changed;
   if (drawing_ == Drawing::SoftwareChanges) {
     changed = drawChanges(draw);
@@ -130,6 +131,7 @@ std::vector<SDL_Rect> SdlCanvas::drawFrame(const SDL_Rect& viewport, const std::
     pass(false, true, {}, draw);
     changed = {{0, 0, output.x, output.y}};
   }
+  prepareComing(start);
   whole_ = false;
   pictures_.endFrame();
   return changed;
@@ -214,8 +216,9 @@ std::vector<SDL_Vertex> SdlCanvas::toPixels(std::span<const Vertex> corners) con
   return vertices;
 }
 
-void SdlCanvas::drawTexture(const Texture& texture, const Rect& source, const Transform& toView, Color tint) {
-  if (texture.isEmpty() || tint.a == 0) return;
+std::optional<DrawCommand> SdlCanvas::commandFor(const Texture& texture, const Rect& source,
+                                                 const Transform& toView, Color tint) const {
+  if (texture.isEmpty() || tint.a == 0) return std::nullopt;
   const PictureFacts& facts = PictureCache::facts(texture);
   const int level = levelFor(std::max(toView.xAxis.length(), toView.yAxis.length()) * density());
   const float shrink = 1 / static_cast<float>(1 << level);
@@ -230,7 +233,7 @@ void SdlCanvas::drawTexture(const Texture& texture, const Rect& source, const Tr
   if (toView.xAxis.y != 0 || toView.yAxis.x != 0) {
     const float width = source.width * toView.xAxis.length() * density();
     const float height = source.height * toView.yAxis.length() * density();
-    if (width < 1 || height < 1) return;
+    if (width < 1 || height < 1) return std::nullopt;
     const SDL_FPoint centre = toPixels(toView.apply(source.size().centre()));
     command.kind = DrawCommand::Kind::Turned;
     command.turnedTo = {centre.x - width / 2, centre.y - height / 2, width, height};
@@ -239,11 +242,11 @@ void SdlCanvas::drawTexture(const Texture& texture, const Rect& source, const Tr
     command.to = turnOf(command).place();
     // A stretched copy may lie a pixel beyond it.
     command.bounds = {command.to.x - 2, command.to.y - 2, command.to.w + 4, command.to.h + 4};
-    return emit(command);
+    return command;
   }
 
   command.to = toPixels(toView.hull(Rect::of(source.size())));
-  if (command.to.w <= 0 || command.to.h <= 0) return;
+  if (command.to.w <= 0 || command.to.h <= 0) return std::nullopt;
   command.flip =
       (toView.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toView.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0);
   command.bounds = command.to;
@@ -252,9 +255,43 @@ void SdlCanvas::drawTexture(const Texture& texture, const Rect& source, const Tr
                .to = command.to,
                .tint = modulated(*facts.uniform, tint),
                .bounds = command.to};
-    if (command.tint.a == 0) return;
+    if (command.tint.a == 0) return std::nullopt;
   }
-  emit(command);
+  return command;
+}
+
+void SdlCanvas::drawTexture(const Texture& texture, const Rect& source, const Transform& toView, Color tint) {
+  if (const std::optional<DrawCommand> command = commandFor(texture, source, toView, tint)) emit(*command);
+}
+
+void SdlCanvas::prepareTexture(const Texture& texture, const Rect& source, const Transform& toView,
+                               Color tint) {
+  // Once a frame: in the listing pass, or in the only pass.
+  if (!isSoftware() || (!listing_ && drawing_ == Drawing::SoftwareChanges)) return;
+  const std::optional<DrawCommand> command = commandFor(texture, source, toView, tint);
+  if (!command || command->kind != DrawCommand::Kind::Picture) return;
+  const SDL_Rect bounds = intersection(command->bounds, clipPixels_);
+  if (!SDL_RectEmpty(&bounds)) coming_.push_back(*command);
+}
+
+void SdlCanvas::prepareComing(Uint64 frameStart) {
+  // A frame this quick leaves time to find the memory for a large copy, or to stretch it, but not both.
+  constexpr double kQuickFrame = 0.003;
+  const std::vector<DrawCommand> coming = std::exchange(coming_, {});
+  bool quick = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) <
+               kQuickFrame * static_cast<double>(SDL_GetPerformanceFrequency());
+  for (const DrawCommand& command : coming) {
+    const SDL_Rect& to = command.to;
+    const bool asIs = command.from.w == to.w && command.from.h == to.h && command.flip == SDL_FLIP_NONE &&
+                      command.tint == kWhite;
+    if (asIs) continue;
+    if (pictures_.keep(*command.picture, command.level, command.from, to.w, to.h, command.flip, command.tint))
+      continue;
+    if (!std::exchange(quick, false)) continue;
+    if (pictures_.reserve(to.w, to.h)) {
+      pictures_.scaled(*command.picture, command.level, command.from, to.w, to.h, command.flip, command.tint);
+    }
+  }
 }
 
 void SdlCanvas::fillTriangles(std::span<const Vertex> corners) {
@@ -287,7 +324,8 @@ void SdlCanvas::emit(DrawCommand command, std::span<const SDL_Vertex> vertices) 
   if (!painting_) {
     // What is still shown keeps its scaled copy, though only a part of the view may be drawn.
     if (command.kind == DrawCommand::Kind::Picture && isSoftware()) {
-      pictures_.keep(*command.picture, command.level, command.from, command.to.w, command.to.h, command.flip);
+      pictures_.keep(*command.picture, command.level, command.from, command.to.w, command.to.h, command.flip,
+                     command.tint);
     }
     if (command.kind == DrawCommand::Kind::Turned && isSoftware()) {
       pictures_.keep(*command.picture, command.level, command.from, turnOf(command));
@@ -334,17 +372,18 @@ void SdlCanvas::paint(const DrawCommand& command, std::span<const SDL_Vertex> ve
 void SdlCanvas::paintPicture(const DrawCommand& command) {
   const Texture& picture = *command.picture;
   const SDL_Rect& to = command.to;
-  const bool asIs =
-      !isSoftware() || (command.from.w == to.w && command.from.h == to.h && command.flip == SDL_FLIP_NONE);
+  // Without a GPU a copy has the tint in it too.
+  const bool asIs = !isSoftware() || (command.from.w == to.w && command.from.h == to.h &&
+                                      command.flip == SDL_FLIP_NONE && command.tint == kWhite);
   const PictureCache::Piece piece =
       asIs ? PictureCache::Piece{pictures_.level(picture, command.level), command.from}
-           : pictures_.scaled(picture, command.level, command.from, to.w, to.h, command.flip);
+           : pictures_.scaled(picture, command.level, command.from, to.w, to.h, command.flip, command.tint);
   SDL_Texture* const texture = piece.texture;
   if (!texture) return;
-  const Color tint = command.tint;
+  const Color tint = isSoftware() ? kWhite : command.tint;
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
-  const bool opaque = PictureCache::facts(picture).opaque && tint.a == 255;
+  const bool opaque = PictureCache::facts(picture).opaque && command.tint.a == 255;
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (!asIs || command.flip == SDL_FLIP_NONE) {
     SDL_RenderCopy(renderer_, texture, &piece.from, &to);

@@ -41,12 +41,21 @@ class SdlCanvas : public Canvas {
 
   float density() const override { return static_cast<float>(viewport_.w) / kView.width; }
   void drawTexture(const Texture& texture, const Rect& source, const Transform& toView, Color tint) override;
+  /// Without a GPU, a picture that is likely to be drawn next is stretched while the frame has time to spare.
+  void prepareTexture(const Texture& texture, const Rect& source, const Transform& toView,
+                      Color tint) override;
   void fillTriangles(std::span<const Vertex> corners) override;
   void clipped(const Rect& area, const std::function<void()>& draw) override;
   void warped(std::span<const Vertex> corners, const std::function<void()>& draw) override;
 
  private:
   bool isSoftware() const { return drawing_ != Drawing::Gpu; }
+  /// How drawTexture draws a picture, if at all: as a picture, turned, or as a fill.
+  std::optional<DrawCommand> commandFor(const Texture& texture, const Rect& source, const Transform& toView,
+                                        Color tint) const;
+  /// Makes the copy that the first of the coming pictures needs, if the frame so far has been quick, and
+  /// keeps the rest.
+  void prepareComing(Uint64 frameStart);
   /// Lists what the frame draws, compares it with the last frame's list, and draws what has changed.
   std::vector<SDL_Rect> drawChanges(const std::function<void()>& draw);
   /// Runs `draw` once, listing what it draws, painting it within `areas` (everywhere if empty), or both.
@@ -80,6 +89,8 @@ class SdlCanvas : public Canvas {
   /// Where it paints, in pixels of the view; empty for everywhere.
   std::vector<SDL_Rect> paintAreas_;
 
+  /// The pictures that the frame expects to draw soon, as the pictures that they will be.
+  std::vector<DrawCommand> coming_;
   /// What this frame draws, and what the last one drew.
   DrawList frame_;
   DrawList lastFrame_;
