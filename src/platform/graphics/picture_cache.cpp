@@ -37,7 +37,7 @@ std::optional<Color> uniformColour(const Image& image) {
   return first;
 }
 
-// ARGB is what both the GPU and the software renderer draw fastest.
+// ARGB is what the software renderer blends fastest.
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
 /// The pixels as a surface that only borrows them, to be read.
