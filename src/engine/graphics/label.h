@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ class Label : public TextNode {
   std::vector<TextLine> lines_;
   mutable std::vector<Texture> rasters_;
   mutable float rasterEmPixels_ = 0;
+  /// The rasters of new lines at `rasterEmPixels_`, being made while the frame goes on.
+  mutable std::vector<std::shared_future<Image>> coming_;
 };
 
 }  // namespace park

@@ -19,25 +19,31 @@ struct SdlTypeface::Font {
   Handle<TTF_Font, TTF_CloseFont> handle;
   int size = kMeasuringSize;
 
+  static std::unique_ptr<Font> open(const std::string& path) {
+    TTF_Font* const font = TTF_OpenFont(path.c_str(), kMeasuringSize);
+    if (!font) return nullptr;
+    // Hinting would make a line's width depend on the size at which it is drawn.
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    auto opened = std::make_unique<Font>();
+    opened->handle.reset(font);
+    return opened;
+  }
+
   TTF_Font* at(int emPixels) {
     if (std::exchange(size, emPixels) != emPixels) TTF_SetFontSize(handle.get(), emPixels);
     return handle.get();
   }
 };
 
-SdlTypeface::SdlTypeface(const std::string& path) {
+SdlTypeface::SdlTypeface(const std::string& path) : path_(path) {
   TTF_Init();
-  TTF_Font* const font = TTF_OpenFont(path.c_str(), kMeasuringSize);
-  if (!font) return;
-  font_ = std::make_unique<Font>();
-  font_->handle.reset(font);
-  // Hinting would make a line's width depend on the size at which it is drawn.
-  TTF_SetFontHinting(font, TTF_HINTING_NONE);
-  lineHeight_ = static_cast<float>(TTF_FontHeight(font)) / kMeasuringSize;
+  font_ = Font::open(path);
+  if (font_) lineHeight_ = static_cast<float>(TTF_FontHeight(font_->handle.get())) / kMeasuringSize;
 }
 
 SdlTypeface::~SdlTypeface() {
   font_.reset();
+  idle_.clear();
   TTF_Quit();
 }
 
@@ -52,11 +58,31 @@ float SdlTypeface::advance(char32_t character) {
   return entry->second;
 }
 
+std::unique_ptr<SdlTypeface::Font> SdlTypeface::takeFont() {
+  // Opening a font touches what all of them share, so it is done under the lock too.
+  const std::scoped_lock lock(mutex_);
+  if (idle_.empty()) return Font::open(path_);
+  std::unique_ptr<Font> font = std::move(idle_.back());
+  idle_.pop_back();
+  return font;
+}
+
+void SdlTypeface::giveBack(std::unique_ptr<Font> font) {
+  const std::scoped_lock lock(mutex_);
+  idle_.push_back(std::move(font));
+}
+
 Image SdlTypeface::rasterise(const std::string& line, int emPixels) {
   if (!font_) return {};
-  const SurfaceHandle surface(
-      TTF_RenderUTF8_Blended(font_->at(emPixels), line.c_str(), {255, 255, 255, 255}));
+  std::unique_ptr<Font> font = takeFont();
+  if (!font) return {};
+  const SurfaceHandle surface(TTF_RenderUTF8_Blended(font->at(emPixels), line.c_str(), {255, 255, 255, 255}));
+  giveBack(std::move(font));
   return surface ? copyPixels(*surface).value_or(Image{}) : Image{};
+}
+
+std::shared_future<Image> SdlTypeface::rasteriseAhead(const std::string& line, int emPixels) {
+  return std::async(std::launch::async, [this, line, emPixels] { return rasterise(line, emPixels); }).share();
 }
 
 }  // namespace park

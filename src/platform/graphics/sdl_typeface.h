@@ -1,8 +1,11 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/platform.h"
 
@@ -17,11 +20,22 @@ class SdlTypeface : public Typeface {
   float advance(char32_t character) override;
   float lineHeight() const override { return lineHeight_; }
   Image rasterise(const std::string& line, int emPixels) override;
+  /// Rasterises on a thread of its own, beside the others.
+  std::shared_future<Image> rasteriseAhead(const std::string& line, int emPixels) override;
 
  private:
   struct Font;
 
+  std::unique_ptr<Font> takeFont();
+  void giveBack(std::unique_ptr<Font> font);
+
+  std::string path_;
+  /// For measuring, on the main thread.
   std::unique_ptr<Font> font_;
+  /// The font is opened once for each line rasterised at the same time, since one can draw only one line at
+  /// a time; these wait for the next.
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<Font>> idle_;
   float lineHeight_ = 1;
   std::unordered_map<char32_t, float> advances_;
 };
