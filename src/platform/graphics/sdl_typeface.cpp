@@ -37,12 +37,15 @@ struct SdlTypeface::Font {
 
 SdlTypeface::SdlTypeface(const std::string& path) : path_(path) {
   TTF_Init();
-  font_ = Font::open(path);
-  if (font_) lineHeight_ = static_cast<float>(TTF_FontHeight(font_->handle.get())) / kMeasuringSize;
+  std::unique_ptr<Font> font = Font::open(path);
+  if (!font) return;
+  readable_ = true;
+  lineHeight_ = static_cast<float>(TTF_FontHeight(font->handle.get())) / kMeasuringSize;
+  opened_ = 1;
+  giveBack(std::move(font));
 }
 
 SdlTypeface::~SdlTypeface() {
-  font_.reset();
   idle_.clear();
   TTF_Quit();
 }
@@ -51,29 +54,40 @@ float SdlTypeface::advance(char32_t character) {
   const auto [entry, isNew] = advances_.try_emplace(character);
   if (isNew) {
     int pixels = kMeasuringSize;
-    if (font_)
-      TTF_GlyphMetrics32(font_->at(kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &pixels);
+    if (std::unique_ptr<Font> font = readable_ ? takeFont() : nullptr) {
+      TTF_GlyphMetrics32(font->at(kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &pixels);
+      giveBack(std::move(font));
+    }
     entry->second = static_cast<float>(pixels) / kMeasuringSize;
   }
   return entry->second;
 }
 
 std::unique_ptr<SdlTypeface::Font> SdlTypeface::takeFont() {
-  // Opening a font touches what all of them share, so it is done under the lock too.
-  const std::scoped_lock lock(mutex_);
-  if (idle_.empty()) return Font::open(path_);
+  constexpr int kMostFonts = 3;
+  std::unique_lock lock(mutex_);
+  given_.wait(lock, [this] { return !idle_.empty() || opened_ < kMostFonts; });
+  if (idle_.empty()) {
+    // Opening a font touches what all of them share, so it is done under the lock.
+    std::unique_ptr<Font> font = Font::open(path_);
+    if (font) ++opened_;
+    return font;
+  }
   std::unique_ptr<Font> font = std::move(idle_.back());
   idle_.pop_back();
   return font;
 }
 
 void SdlTypeface::giveBack(std::unique_ptr<Font> font) {
-  const std::scoped_lock lock(mutex_);
-  idle_.push_back(std::move(font));
+  {
+    const std::scoped_lock lock(mutex_);
+    idle_.push_back(std::move(font));
+  }
+  given_.notify_one();
 }
 
 Image SdlTypeface::rasterise(const std::string& line, int emPixels) {
-  if (!font_) return {};
+  if (!readable_) return {};
   std::unique_ptr<Font> font = takeFont();
   if (!font) return {};
   const SurfaceHandle surface(TTF_RenderUTF8_Blended(font->at(emPixels), line.c_str(), {255, 255, 255, 255}));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -30,12 +31,13 @@ class SdlTypeface : public Typeface {
   void giveBack(std::unique_ptr<Font> font);
 
   std::string path_;
-  /// For measuring, on the main thread.
-  std::unique_ptr<Font> font_;
-  /// The font is opened once for each line rasterised at the same time, since one can draw only one line at
-  /// a time; these wait for the next.
+  bool readable_ = false;
+  /// The font is opened again for each line rasterised at the same time, up to a few, since each can draw
+  /// only one line at a time. These wait for the next.
   std::mutex mutex_;
+  std::condition_variable given_;
   std::vector<std::unique_ptr<Font>> idle_;
+  int opened_ = 0;
   float lineHeight_ = 1;
   std::unordered_map<char32_t, float> advances_;
 };
