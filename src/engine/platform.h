@@ -3,7 +3,6 @@
 // What the engine needs from the machine that it runs on. Drawing is in graphics/canvas.h.
 
 #include <functional>
-#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,11 +34,6 @@ class Typeface {
   virtual float lineHeight() const = 0;
   /// One line of white text, `emPixels` to the em.
   virtual Image rasterise(const std::string& line, int emPixels) = 0;
-  /// The same for a line that is likely to be drawn soon, made meanwhile where the typeface can do that.
-  virtual std::shared_future<Image> rasteriseAhead(const std::string& line, int emPixels) {
-    return std::async(std::launch::deferred, [this, line, emPixels] { return rasterise(line, emPixels); })
-        .share();
-  }
 };
 
 class SoundDevice {

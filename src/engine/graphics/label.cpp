@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/graphics/canvas.h"
 #include "engine/platform.h"
@@ -30,13 +29,6 @@ float Label::lineHeight() const {
 void Label::layOut() {
   lines_ = layOutText(text(), platform().typeface, style_.size, style_.box.width);
   rasters_.clear();
-  // A label that has been shown is likely to be shown at that size again.
-  coming_.clear();
-  if (rasterEmPixels_ > 0) {
-    for (const TextLine& line : lines_) {
-      coming_.push_back(platform().typeface.rasteriseAhead(line.text, static_cast<int>(rasterEmPixels_)));
-    }
-  }
 
   const float widest = std::ranges::max(lines_, {}, &TextLine::width).width;
   const float height = text().empty() ? 0 : lineHeight() * static_cast<float>(lines_.size());
@@ -52,11 +44,6 @@ void Label::rasteriseFor(float emPixels) const {
   // Some latitude, so that a pulsing label is not rasterised again on every frame.
   const bool sharpEnough = rasterEmPixels_ > emPixels * 0.95f && rasterEmPixels_ < emPixels * 1.3f;
   if (!rasters_.empty() && sharpEnough) return;
-  const std::vector<std::shared_future<Image>> coming = std::exchange(coming_, {});
-  if (!coming.empty() && sharpEnough) {
-    for (std::size_t i = 0; i < lines_.size(); ++i) rasters_.emplace_back(lines_[i].text, coming[i].get());
-    return;
-  }
 
   rasterEmPixels_ = std::round(emPixels);
   rasters_.clear();

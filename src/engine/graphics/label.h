@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <string>
 #include <vector>
 
@@ -56,8 +55,6 @@ class Label : public TextNode {
   std::vector<TextLine> lines_;
   mutable std::vector<Texture> rasters_;
   mutable float rasterEmPixels_ = 0;
-  /// The rasters of new lines at `rasterEmPixels_`, being made while the frame goes on.
-  mutable std::vector<std::shared_future<Image>> coming_;
 };
 
 }  // namespace park
