@@ -36,22 +36,27 @@ Scale Texture::density() const {
   return {static_cast<float>(pixels.width) / size_.width, static_cast<float>(pixels.height) / size_.height};
 }
 
+Texture::InPixels Texture::inPixels(const Rect& part, const Transform& toView) const {
+  // Whatever the file holds, the picture covers its size in the view.
+  const Scale density = this->density();
+  return {{part.x * density.x, part.y * density.y, part.width * density.x, part.height * density.y},
+          toView * Transform::scaling({1 / density.x, 1 / density.y})};
+}
+
 void Texture::draw(Canvas& canvas, const Rect& part, const Transform& toView, Color tint) const {
   suit(wholeDensity(canvas.density()));
   if (isEmpty()) return;
-  // Whatever the file holds, the picture covers its size in the view.
-  const Scale density = this->density();
-  const Rect source{part.x * density.x, part.y * density.y, part.width * density.x, part.height * density.y};
-  canvas.drawTexture(*this, source, toView * Transform::scaling({1 / density.x, 1 / density.y}), tint);
+  const auto [source, toViewFromPixels] = inPixels(part, toView);
+  canvas.drawTexture(*this, source, toViewFromPixels, tint);
 }
 
 void Texture::prepare(Canvas& canvas, const Rect& part, const Transform& toView, Color tint) const {
+  // Finding out whether other pixels are wanted waits for these.
   if (!isDecoded()) return;
   suit(wholeDensity(canvas.density()));
   if (!isDecoded() || isEmpty()) return;
-  const Scale density = this->density();
-  const Rect source{part.x * density.x, part.y * density.y, part.width * density.x, part.height * density.y};
-  canvas.prepareTexture(*this, source, toView * Transform::scaling({1 / density.x, 1 / density.y}), tint);
+  const auto [source, toViewFromPixels] = inPixels(part, toView);
+  canvas.prepareTexture(*this, source, toViewFromPixels, tint);
 }
 
 void Texture::suit(int density) const {

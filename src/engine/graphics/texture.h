@@ -55,6 +55,12 @@ class Texture {
   std::unique_ptr<Upload>& upload() const { return upload_; }
 
  private:
+  /// `part` in the texture's pixels, and `toView` from them.
+  struct InPixels {
+    Rect source;
+    Transform toView;
+  };
+  InPixels inPixels(const Rect& part, const Transform& toView) const;
   /// Takes in pixels decoded anew, and asks for them when the canvas wants another density.
   void suit(int density) const;
 

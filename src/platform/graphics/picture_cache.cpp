@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "platform/graphics/image_filters.h"
+#include "platform/graphics/image_surface.h"
 
 namespace park {
 namespace {
@@ -40,37 +41,29 @@ std::optional<Color> uniformColour(const Image& image) {
 // ARGB is what the software renderer blends fastest.
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
-/// The pixels as a surface that only borrows them, to be read.
-SurfaceHandle viewOf(const Image& image) {
-  return SurfaceHandle(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()),
-                                                          image.width, image.height, 32, image.width * 4,
-                                                          SDL_PIXELFORMAT_RGBA32));
+/// Replaces each pixel of `surface` with `change` of it.
+void changeEach(SDL_Surface& surface, const auto& change) {
+  for (int y = 0; y < surface.h; ++y) {
+    auto* const row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) row[x] = change(row[x]);
+  }
 }
 
 /// Pixels in the order in which they are kept, red first in memory, turned into ours. Smooth stretching works
 /// on each byte alone, so it may be done before this.
 void redBlueSwapped(SDL_Surface& surface) {
-  for (int y = 0; y < surface.h; ++y) {
-    auto* const row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
-    for (int x = 0; x < surface.w; ++x) {
-      const Uint32 pixel = row[x];
-      row[x] = (pixel & 0xff00ff00) | (pixel & 0xff) << 16 | (pixel >> 16 & 0xff);
-    }
-  }
+  changeEach(surface,
+             [](Uint32 pixel) { return (pixel & 0xff00ff00) | (pixel & 0xff) << 16 | (pixel >> 16 & 0xff); });
 }
 
 /// Multiplies each pixel by `tint`, as the renderer would while it draws it.
 void tinted(SDL_Surface& surface, Color tint) {
   if (tint == kWhite) return;
   const auto times = [](Uint32 channel, Uint32 by) { return channel * by / 255; };
-  for (int y = 0; y < surface.h; ++y) {
-    auto* const row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
-    for (int x = 0; x < surface.w; ++x) {
-      const Uint32 pixel = row[x];
-      row[x] = times(pixel >> 24, tint.a) << 24 | times(pixel >> 16 & 0xff, tint.r) << 16 |
-               times(pixel >> 8 & 0xff, tint.g) << 8 | times(pixel & 0xff, tint.b);
-    }
-  }
+  changeEach(surface, [&](Uint32 pixel) {
+    return times(pixel >> 24, tint.a) << 24 | times(pixel >> 16 & 0xff, tint.r) << 16 |
+           times(pixel >> 8 & 0xff, tint.g) << 8 | times(pixel & 0xff, tint.b);
+  });
 }
 
 void mirror(SDL_Surface& surface, int flip) {

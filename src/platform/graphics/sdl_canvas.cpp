@@ -282,9 +282,7 @@ void SdlCanvas::prepareComing(Uint64 frameStart) {
                kQuickFrame * static_cast<double>(SDL_GetPerformanceFrequency());
   for (const DrawCommand& command : coming) {
     const SDL_Rect& to = command.to;
-    const bool asIs = command.from.w == to.w && command.from.h == to.h && command.flip == SDL_FLIP_NONE &&
-                      command.tint == kWhite;
-    if (asIs) continue;
+    if (isAsIs(command)) continue;
     if (pictures_.keep(*command.picture, command.level, command.from, to.w, to.h, command.flip, command.tint))
       continue;
     if (!std::exchange(quick, false)) continue;
@@ -369,12 +367,16 @@ void SdlCanvas::paint(const DrawCommand& command, std::span<const SDL_Vertex> ve
   }
 }
 
+bool SdlCanvas::isAsIs(const DrawCommand& command) {
+  // Without a GPU a copy has the tint in it too.
+  return command.from.w == command.to.w && command.from.h == command.to.h && command.flip == SDL_FLIP_NONE &&
+         command.tint == kWhite;
+}
+
 void SdlCanvas::paintPicture(const DrawCommand& command) {
   const Texture& picture = *command.picture;
   const SDL_Rect& to = command.to;
-  // Without a GPU a copy has the tint in it too.
-  const bool asIs = !isSoftware() || (command.from.w == to.w && command.from.h == to.h &&
-                                      command.flip == SDL_FLIP_NONE && command.tint == kWhite);
+  const bool asIs = !isSoftware() || isAsIs(command);
   const PictureCache::Piece piece =
       asIs ? PictureCache::Piece{pictures_.level(picture, command.level), command.from}
            : pictures_.scaled(picture, command.level, command.from, to.w, to.h, command.flip, command.tint);

@@ -56,6 +56,8 @@ class SdlCanvas : public Canvas {
   /// Makes the copy that the first of the coming pictures needs, if the frame so far has been quick, and
   /// keeps the rest.
   void prepareComing(Uint64 frameStart);
+  /// Whether a picture is drawn from its level as it is, without a GPU, rather than from a copy.
+  static bool isAsIs(const DrawCommand& command);
   /// Lists what the frame draws, compares it with the last frame's list, and draws what has changed.
   std::vector<SDL_Rect> drawChanges(const std::function<void()>& draw);
   /// Runs `draw` once, listing what it draws, painting it within `areas` (everywhere if empty), or both.

@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include "platform/graphics/image_surface.h"
 #include "platform/sdl_handles.h"
 
 namespace park {
@@ -63,10 +64,7 @@ std::optional<Size> SdlImages::peekSize(const std::string& path) const {
 }
 
 bool SdlImages::writePng(const Image& image, const std::string& path) const {
-  // The surface only borrows the pixels, and is only read.
-  const SurfaceHandle surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()), image.width, image.height,
-                                         8 * kPixelBytes, image.width * kPixelBytes, SDL_PIXELFORMAT_RGBA32));
+  const SurfaceHandle surface = viewOf(image);
   if (!surface) return false;
   // Encoded in memory first: the encoder does not notice a disk that fills up under it.
   std::vector<char> encoded(image.pixels.size() * (kPixelBytes + 1) + 4096);
@@ -78,6 +76,12 @@ bool SdlImages::writePng(const Image& image, const std::string& path) const {
   file.write(encoded.data(), SDL_RWtell(memory.get()));
   file.close();
   return file.good();
+}
+
+SurfaceHandle viewOf(const Image& image) {
+  return SurfaceHandle(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()),
+                                                          image.width, image.height, 8 * kPixelBytes,
+                                                          image.width * kPixelBytes, SDL_PIXELFORMAT_RGBA32));
 }
 
 std::optional<Image> copyPixels(SDL_Surface& surface) {
