@@ -10,6 +10,7 @@
 #include "engine/scene/actions.h"
 #include "engine/scene/director.h"
 #include "engine/scene/transition.h"
+#include "platform/graphics/image_filters.h"
 #include "platform/graphics/software_view.h"
 #include "support/game_test.h"
 
@@ -162,6 +163,76 @@ TEST_F(PartialDrawing, ASceneUnderAWarpIsDrawnAgainOnceItChanges) {
     fresh.draw(director());
     EXPECT_EQ(fresh.pixels().pixels, changes_.pixels().pixels);
     EXPECT_EQ(fresh.pixels().pixels, whole_.pixels().pixels);
+  }
+}
+
+/// A picture that is opaque but for a soft edge, clear bands at its left and top, and a hole in its right
+/// half, so that its opaque middle lies to one side.
+Image coverPicture() {
+  Image image(240, 120, {200, 60, 40});
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const int edge = std::min({x - 50, image.width - 1 - x, y - 20, image.height - 1 - y});
+      Color& pixel = image.at(x, y);
+      if (edge < 0)
+        pixel = kTransparent;
+      else if (edge < 6)
+        pixel.a = static_cast<std::uint8_t>(40 * edge);
+      if (x >= 200 && x < 220 && y >= 40 && y < 80) pixel.a = 90;
+    }
+  }
+  return image;
+}
+
+TEST(OpaquePart, IsTheLargerOfTheRunsAcrossAndDownTheMiddleGrownWhileTheyStayOpaque) {
+  const auto expectPart = [](const Image& image, const SDL_Rect& part, const char* what) {
+    const SDL_Rect found = opaquePart(image);
+    EXPECT_TRUE(SDL_RectEquals(&found, &part) || (SDL_RectEmpty(&found) && SDL_RectEmpty(&part)))
+        << what << ": " << found.x << "," << found.y << " " << found.w << "x" << found.h;
+  };
+  expectPart(coverPicture(), {56, 26, 144, 88}, "the cover");
+  struct Case {
+    const char* what;
+    std::vector<std::string> rows;
+    SDL_Rect part;
+  };
+  const std::vector<Case> cases{
+      {"opaque", {"###", "###"}, {0, 0, 3, 2}},
+      {"a clear middle", {"###", "#.#", "###"}, {}},
+      {"a notch in the top row leaves the row out",
+       {"##.##", "#####", "#####", "#####", "#####"},
+       {0, 1, 5, 4}},
+      {"a clear corner leaves a larger part down the middle", {".####", "#####", "#####"}, {1, 0, 4, 3}},
+      {"a cross keeps its longer arm", {".#.", ".#.", "###", ".#.", ".#."}, {1, 0, 1, 5}},
+  };
+  for (const Case& test : cases) {
+    Image image(static_cast<int>(test.rows.front().size()), static_cast<int>(test.rows.size()));
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) image.at(x, y) = test.rows[y][x] == '#' ? kWhite : kTransparent;
+    }
+    expectPart(image, test.part, test.what);
+  }
+}
+
+TEST_F(PartialDrawing, WhatAnOpaquePictureHidesIsLeftOutWhereverItLies) {
+  // A picture with an opaque middle moves by parts of a pixel over a ground that changes and a ball that
+  // passes under it, at its own size, halved and quartered, and mirrored either way.
+  Color ground{40, 90, 160};
+  auto scene = std::make_unique<Shade>(ground);
+  Sprite* const under = scene->addSprite("ball.png", {250, 240});
+  Sprite* const cover =
+      scene->add(std::make_unique<Sprite>(std::make_shared<Texture>("cover", coverPicture())), {400, 240});
+  scene->addSprite("ball.png", {430, 250});
+  open(std::move(scene));
+  compare();
+  const std::array<Scale, 4> scales{{{1.6f, 1.6f}, {-0.45f, 0.45f}, {0.22f, -0.22f}, {-1, -1}}};
+  for (int i = 0; i < 48 && !HasFailure(); ++i) {
+    cover->setPosition({400 + 0.37f * static_cast<float>(i), 240 - 0.29f * static_cast<float>(i)});
+    cover->setScale(scales[i / 12]);
+    under->setPosition({250 + 9.0f * static_cast<float>(i % 24), 240});
+    if (i % 5 == 0) ground.g = static_cast<std::uint8_t>(ground.g + 20);
+    frames(1);
+    compare();
   }
 }
 

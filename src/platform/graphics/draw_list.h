@@ -45,6 +45,8 @@ struct DrawCommand {
   SDL_Rect clip{};
   /// Holds every pixel that the command may change, inside `clip`.
   SDL_Rect bounds{};
+  /// Pixels that the command makes opaque, where it hides whatever was drawn before it; may be empty.
+  SDL_Rect opaque{};
   /// Into the list's vertices.
   std::uint32_t firstVertex = 0;
   std::uint32_t vertexCount = 0;

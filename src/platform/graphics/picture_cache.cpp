@@ -190,7 +190,11 @@ Facts& factsOf(const Texture& texture) {
   if (!texture.upload()) {
     auto facts = std::make_unique<Facts>();
     const Image& image = texture.image();
-    facts->facts = {.serial = newSerial(), .opaque = isOpaque(image), .uniform = uniformColour(image)};
+    const bool opaque = isOpaque(image);
+    facts->facts = {.serial = newSerial(),
+                    .opaque = opaque,
+                    .opaquePart = opaque ? SDL_Rect{0, 0, image.width, image.height} : opaquePart(image),
+                    .uniform = uniformColour(image)};
     texture.upload() = std::move(facts);
   }
   return static_cast<Facts&>(*texture.upload());

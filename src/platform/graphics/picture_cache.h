@@ -16,6 +16,8 @@ struct PictureFacts {
   /// Names these pixels for as long as the texture lives.
   std::uint64_t serial = 0;
   bool opaque = false;
+  /// A large rectangle of opaque pixels, in the picture's pixels; the whole picture if it is opaque.
+  SDL_Rect opaquePart{};
   /// Set when every pixel has this colour, so that the picture can be drawn as a fill.
   std::optional<Color> uniform;
 };

@@ -13,6 +13,11 @@ namespace {
 
 /// Where more than this share of the view has changed, it is all drawn again, which costs no more.
 constexpr float kMostPartial = 0.6f;
+/// The opaque parts that hide what lies under them: the largest few, of at least this share of the view.
+constexpr std::size_t kMostCovers = 12;
+constexpr int kLeastCoverShare = 64;
+/// Into how many rectangles at most a part of the view is cut to leave out what is hidden.
+constexpr std::size_t kMostPieces = 16;
 
 int levelFor(float zoom) {
   int level = 0;
@@ -40,6 +45,65 @@ SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+long areaOf(const SDL_Rect& rect) {
+  return SDL_RectEmpty(&rect) ? 0 : static_cast<long>(rect.w) * rect.h;
+}
+
+/// Cuts `hole` out of `pieces`, unless that would leave more than kMostPieces of them. The pieces do not
+/// overlap, and neither do those that this leaves.
+void cutOut(std::vector<SDL_Rect>& pieces, const SDL_Rect& hole) {
+  std::vector<SDL_Rect> left;
+  for (const SDL_Rect& piece : pieces) {
+    const SDL_Rect cut = intersection(piece, hole);
+    if (SDL_RectEmpty(&cut)) {
+      left.push_back(piece);
+      continue;
+    }
+    const int pieceBottom = piece.y + piece.h;
+    const int cutBottom = cut.y + cut.h;
+    // Above and below the hole the piece's whole width, beside it its height.
+    for (const SDL_Rect& rest : {SDL_Rect{piece.x, piece.y, piece.w, cut.y - piece.y},
+                                 SDL_Rect{piece.x, cutBottom, piece.w, pieceBottom - cutBottom},
+                                 SDL_Rect{piece.x, cut.y, cut.x - piece.x, cut.h},
+                                 SDL_Rect{cut.x + cut.w, cut.y, piece.x + piece.w - cut.x - cut.w, cut.h}}) {
+      if (!SDL_RectEmpty(&rest)) left.push_back(rest);
+    }
+  }
+  if (left.size() <= kMostPieces) pieces = std::move(left);
+}
+
+/// The part of a level that is opaque, given the picture's opaque `part`: a halved pixel is opaque where the
+/// four that it is made of are.
+SDL_Rect opaqueAtLevel(SDL_Rect part, int level) {
+  for (int i = 0; i < level; ++i) {
+    const int left = (part.x + 1) / 2;
+    const int top = (part.y + 1) / 2;
+    part = {left, top, (part.x + part.w) / 2 - left, (part.y + part.h) / 2 - top};
+  }
+  return part;
+}
+
+/// The pixels of `to` that a copy of the part `from` of a level, mirrored by `flip`, makes opaque, where
+/// `part` of the level is.
+SDL_Rect opaqueCopied(const SDL_Rect& part, const SDL_Rect& from, const SDL_Rect& to, int flip) {
+  // Smooth stretching mixes each pixel with its neighbours, so pixels at the edge of the part may not be.
+  constexpr int kEdge = 2;
+  const SDL_Rect inside =
+      intersection({part.x + kEdge, part.y + kEdge, part.w - 2 * kEdge, part.h - 2 * kEdge}, from);
+  if (SDL_RectEmpty(&inside)) return {};
+  const auto span = [](int start, int length, int fromStart, int fromLength, int toLength, bool mirrored) {
+    const double scale = static_cast<double>(toLength) / fromLength;
+    const int first = static_cast<int>(std::ceil((start - fromStart) * scale));
+    const int end = static_cast<int>(std::floor((start + length - fromStart) * scale));
+    return mirrored ? std::pair{toLength - end, toLength - first} : std::pair{first, end};
+  };
+  const auto [left, right] =
+      span(inside.x, inside.w, from.x, from.w, to.w, (flip & SDL_FLIP_HORIZONTAL) != 0);
+  const auto [top, bottom] = span(inside.y, inside.h, from.y, from.h, to.h, (flip & SDL_FLIP_VERTICAL) != 0);
+  if (right <= left || bottom <= top) return {};
+  return {to.x + left, to.y + top, right - left, bottom - top};
 }
 
 Color modulated(Color colour, Color tint) {
@@ -98,6 +162,12 @@ Turn turnOf(const DrawCommand& command) {
           .flip = command.flip};
 }
 
+/// Whether the two draw the same picture or shape in the same place, as a pass that follows a list must.
+bool sameDrawing(const DrawCommand& a, const DrawCommand& b) {
+  return a.kind == b.kind && a.serial == b.serial && sameRect(a.to, b.to) && sameRect(a.clip, b.clip) &&
+         sameRect(a.bounds, b.bounds);
+}
+
 bool sameList(const DrawList& a, const DrawList& b) {
   if (a.commands().size() != b.commands().size()) return false;
   for (std::size_t i = 0; i < a.commands().size(); ++i) {
@@ -138,27 +208,18 @@ std::vector<SDL_Rect> SdlCanvas::drawFrame(const SDL_Rect& viewport, const std::
 }
 
 std::vector<SDL_Rect> SdlCanvas::drawChanges(const std::function<void()>& draw) {
-  const SDL_Rect everything{0, 0, outputSize_.x, outputSize_.y};
   std::swap(frame_, lastFrame_);
-  if (whole_ || lastFrame_.hasWarp()) {
-    pass(true, true, {}, draw);
-    return {everything};
-  }
-
   pass(true, false, {}, draw);
-  Damage damage(viewport_.w, viewport_.h);
-  if (frame_.hasWarp()) {
-    damage.addEverything();
-  } else {
+  // Empty for everything.
+  std::vector<SDL_Rect> areas;
+  if (!whole_ && !lastFrame_.hasWarp() && !frame_.hasWarp()) {
+    Damage damage(viewport_.w, viewport_.h);
     addChanges(lastFrame_, frame_, damage);
+    if (damage.isEmpty()) return {};
+    if (damage.share() <= kMostPartial) areas = damage.rects();
   }
-  if (damage.isEmpty()) return {};
-  if (damage.share() > kMostPartial) {
-    pass(false, true, {}, draw);
-    return {everything};
-  }
-  std::vector<SDL_Rect> areas = damage.rects();
   pass(false, true, areas, draw);
+  if (areas.empty()) return {{0, 0, outputSize_.x, outputSize_.y}};
   for (SDL_Rect& area : areas) {
     area.x += viewport_.x;
     area.y += viewport_.y;
@@ -175,21 +236,53 @@ void SdlCanvas::pass(bool listing, bool painting, std::vector<SDL_Rect> areas,
   clipPixels_ = {0, 0, viewport_.w, viewport_.h};
   rendererClip_.reset();
   if (listing) frame_.clear();
+  // Painting what has just been listed, which a warp draws on its own.
+  hiding_ = painting && !listing && drawing_ == Drawing::SoftwareChanges && !frame_.hasWarp();
+  painted_ = 0;
+  if (hiding_) findCovers();
   if (painting) clear(paintAreas_);
   draw();
-  listing_ = painting_ = false;
+  listing_ = painting_ = hiding_ = false;
+}
+
+void SdlCanvas::findCovers() {
+  covers_.clear();
+  const long least = static_cast<long>(viewport_.w) * viewport_.h / kLeastCoverShare;
+  const std::vector<DrawCommand>& commands = frame_.commands();
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    if (areaOf(commands[i].opaque) >= least) covers_.push_back({i, commands[i].opaque});
+  }
+  if (covers_.size() <= kMostCovers) return;
+  std::ranges::sort(covers_, std::greater{}, [](const Cover& cover) { return areaOf(cover.rect); });
+  covers_.resize(kMostCovers);
+  std::ranges::sort(covers_, {}, &Cover::index);
+}
+
+std::vector<SDL_Rect> SdlCanvas::unhidden(const SDL_Rect& area, std::size_t firstCover) const {
+  std::vector<SDL_Rect> pieces{area};
+  for (const Cover& cover : covers_) {
+    if (cover.index < firstCover) continue;
+    cutOut(pieces, cover.rect);
+    if (pieces.empty()) break;
+  }
+  return pieces;
 }
 
 void SdlCanvas::clear(const std::vector<SDL_Rect>& areas) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  if (areas.empty()) {
+  const bool viewIsOutput =
+      viewport_.x == 0 && viewport_.y == 0 && viewport_.w == outputSize_.x && viewport_.h == outputSize_.y;
+  // What lies around the view is cleared with it.
+  if (areas.empty() && !(hiding_ && viewIsOutput)) {
     SDL_RenderClear(renderer_);
     return;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  for (const SDL_Rect& area : areas) {
-    setClip(area);
-    SDL_RenderFillRect(renderer_, &area);
+  for (const SDL_Rect& area : areas.empty() ? std::vector{SDL_Rect{0, 0, viewport_.w, viewport_.h}} : areas) {
+    for (const SDL_Rect& piece : hiding_ ? unhidden(area, 0) : std::vector{area}) {
+      setClip(piece);
+      SDL_RenderFillRect(renderer_, &piece);
+    }
   }
 }
 
@@ -256,6 +349,10 @@ std::optional<DrawCommand> SdlCanvas::commandFor(const Texture& texture, const R
                .tint = modulated(*facts.uniform, tint),
                .bounds = command.to};
     if (command.tint.a == 0) return std::nullopt;
+    if (command.tint.a == 255) command.opaque = command.to;
+  } else if (isSoftware() && tint.a == 255) {
+    command.opaque =
+        opaqueCopied(opaqueAtLevel(facts.opaquePart, level), command.from, command.to, command.flip);
   }
   return command;
 }
@@ -298,8 +395,11 @@ void SdlCanvas::fillTriangles(std::span<const Vertex> corners) {
   if (const auto rect = uprightRectangle(vertices); isSoftware() && rect) {
     if (rect->w <= 0 || rect->h <= 0 || vertices[0].color.a == 0) return;
     const SDL_Color c = vertices[0].color;
-    return emit(
-        {.kind = DrawCommand::Kind::Fill, .to = *rect, .tint = {c.r, c.g, c.b, c.a}, .bounds = *rect});
+    return emit({.kind = DrawCommand::Kind::Fill,
+                 .to = *rect,
+                 .tint = {c.r, c.g, c.b, c.a},
+                 .bounds = *rect,
+                 .opaque = c.a == 255 ? *rect : SDL_Rect{}});
   }
   float left = vertices[0].position.x;
   float right = left;
@@ -318,6 +418,7 @@ void SdlCanvas::emit(DrawCommand command, std::span<const SDL_Vertex> vertices) 
   command.clip = clipPixels_;
   command.bounds = intersection(command.bounds, clipPixels_);
   if (SDL_RectEmpty(&command.bounds)) return;
+  command.opaque = intersection(command.opaque, command.bounds);
   if (listing_) frame_.add(command, vertices);
   if (!painting_) {
     // What is still shown keeps its scaled copy, though only a part of the view may be drawn.
@@ -330,10 +431,21 @@ void SdlCanvas::emit(DrawCommand command, std::span<const SDL_Vertex> vertices) 
     }
     return;
   }
-  if (paintAreas_.empty()) return paint(command, vertices, command.clip);
+  if (hiding_) {
+    // The covers were found in the list, which this pass must follow.
+    const std::vector<DrawCommand>& listed = frame_.commands();
+    const std::size_t index = painted_++;
+    hiding_ = index < listed.size() && sameDrawing(listed[index], command);
+  }
+  const auto paintWithin = [&](const SDL_Rect& area) {
+    const SDL_Rect clip = intersection(area, command.clip);
+    if (!hiding_) return paint(command, vertices, clip);
+    for (const SDL_Rect& piece : unhidden(intersection(clip, command.bounds), painted_))
+      paint(command, vertices, piece);
+  };
+  if (paintAreas_.empty()) return paintWithin({0, 0, viewport_.w, viewport_.h});
   for (const SDL_Rect& area : paintAreas_) {
-    if (SDL_HasIntersection(&area, &command.bounds))
-      paint(command, vertices, intersection(area, command.clip));
+    if (SDL_HasIntersection(&area, &command.bounds)) paintWithin(area);
   }
 }
 
@@ -345,11 +457,11 @@ void SdlCanvas::setClip(const SDL_Rect& clip) {
 
 void SdlCanvas::paint(const DrawCommand& command, std::span<const SDL_Vertex> vertices,
                       const SDL_Rect& clip) {
-  setClip(clip);
   switch (command.kind) {
     case DrawCommand::Kind::Picture:
-      return paintPicture(command);
+      return paintPicture(command, clip);
     case DrawCommand::Kind::Fill: {
+      setClip(clip);
       const Color c = command.tint;
       SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -357,8 +469,10 @@ void SdlCanvas::paint(const DrawCommand& command, std::span<const SDL_Vertex> ve
       return;
     }
     case DrawCommand::Kind::Turned:
+      setClip(clip);
       return paintTurned(command);
     case DrawCommand::Kind::Triangles:
+      setClip(clip);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
       return;
@@ -373,7 +487,7 @@ bool SdlCanvas::isAsIs(const DrawCommand& command) {
          command.tint == kWhite;
 }
 
-void SdlCanvas::paintPicture(const DrawCommand& command) {
+void SdlCanvas::paintPicture(const DrawCommand& command, const SDL_Rect& clip) {
   const Texture& picture = *command.picture;
   const SDL_Rect& to = command.to;
   const bool asIs = !isSoftware() || isAsIs(command);
@@ -385,14 +499,24 @@ void SdlCanvas::paintPicture(const DrawCommand& command) {
   const Color tint = isSoftware() ? kWhite : command.tint;
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
+  const auto copy = [&](const SDL_Rect& within, bool blended) {
+    setClip(within);
+    SDL_SetTextureBlendMode(texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (!asIs || command.flip == SDL_FLIP_NONE) {
+      SDL_RenderCopy(renderer_, texture, &piece.from, &to);
+    } else {
+      SDL_RenderCopyEx(renderer_, texture, &piece.from, &to, 0, nullptr,
+                       static_cast<SDL_RendererFlip>(command.flip));
+    }
+  };
   const bool opaque = PictureCache::facts(picture).opaque && command.tint.a == 255;
-  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (!asIs || command.flip == SDL_FLIP_NONE) {
-    SDL_RenderCopy(renderer_, texture, &piece.from, &to);
-  } else {
-    SDL_RenderCopyEx(renderer_, texture, &piece.from, &to, 0, nullptr,
-                     static_cast<SDL_RendererFlip>(command.flip));
-  }
+  const SDL_Rect middle = intersection(command.opaque, clip);
+  if (opaque || drawing_ != Drawing::SoftwareChanges || SDL_RectEmpty(&middle)) return copy(clip, !opaque);
+  // Copying the opaque middle costs less than blending it; only what lies around it is blended.
+  copy(middle, false);
+  std::vector<SDL_Rect> around{clip};
+  cutOut(around, middle);
+  for (const SDL_Rect& part : around) copy(part, true);
 }
 
 void SdlCanvas::paintTurned(const DrawCommand& command) {

@@ -61,7 +61,12 @@ class SdlCanvas : public Canvas {
   /// Lists what the frame draws, compares it with the last frame's list, and draws what has changed.
   std::vector<SDL_Rect> drawChanges(const std::function<void()>& draw);
   /// Runs `draw` once, listing what it draws, painting it within `areas` (everywhere if empty), or both.
+  /// Painting what it has listed, it leaves out what the frame covers later with opaque pixels.
   void pass(bool listing, bool painting, std::vector<SDL_Rect> areas, const std::function<void()>& draw);
+  /// Finds the largest opaque parts of the listed frame.
+  void findCovers();
+  /// The pieces of `area` that are not hidden by the covers from the command `firstCover` on.
+  std::vector<SDL_Rect> unhidden(const SDL_Rect& area, std::size_t firstCover) const;
   SDL_FPoint toPixels(Vec2 point) const;
   /// With its edges on whole pixels, so that neighbours neither overlap nor leave a seam.
   SDL_Rect toPixels(const Rect& rect) const;
@@ -69,7 +74,8 @@ class SdlCanvas : public Canvas {
   /// Fills in the clip and the bounds, and lists the command, draws it, or both, as the pass requires.
   void emit(DrawCommand command, std::span<const SDL_Vertex> vertices = {});
   void paint(const DrawCommand& command, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip);
-  void paintPicture(const DrawCommand& command);
+  /// Within `clip`.
+  void paintPicture(const DrawCommand& command, const SDL_Rect& clip);
   void paintTurned(const DrawCommand& command);
   void setClip(const SDL_Rect& clip);
   void clear(const std::vector<SDL_Rect>& areas);
@@ -90,6 +96,17 @@ class SdlCanvas : public Canvas {
   bool painting_ = false;
   /// Where it paints, in pixels of the view; empty for everywhere.
   std::vector<SDL_Rect> paintAreas_;
+  /// Whether it paints the frame just listed, leaving out what the covers hide, and how many of the listed
+  /// commands it has painted.
+  bool hiding_ = false;
+  std::size_t painted_ = 0;
+  /// Opaque parts of the listed frame, in the order in which they are drawn: the command that draws each,
+  /// and its pixels.
+  struct Cover {
+    std::size_t index;
+    SDL_Rect rect;
+  };
+  std::vector<Cover> covers_;
 
   /// The pictures that the frame expects to draw soon, as the pictures that they will be.
   std::vector<DrawCommand> coming_;
