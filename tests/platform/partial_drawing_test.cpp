@@ -184,7 +184,7 @@ Image coverPicture() {
   return image;
 }
 
-TEST(OpaquePart, IsTheLargerOfTheRunsAcrossAndDownTheMiddleGrownWhileTheyStayOpaque) {
+TEST(OpaquePart, IsTheRunAcrossTheMiddleGrownUpAndDownWhileItStaysOpaque) {
   const auto expectPart = [](const Image& image, const SDL_Rect& part, const char* what) {
     const SDL_Rect found = opaquePart(image);
     EXPECT_TRUE(SDL_RectEquals(&found, &part) || (SDL_RectEmpty(&found) && SDL_RectEmpty(&part)))
@@ -202,8 +202,9 @@ TEST(OpaquePart, IsTheLargerOfTheRunsAcrossAndDownTheMiddleGrownWhileTheyStayOpa
       {"a notch in the top row leaves the row out",
        {"##.##", "#####", "#####", "#####", "#####"},
        {0, 1, 5, 4}},
-      {"a clear corner leaves a larger part down the middle", {".####", "#####", "#####"}, {1, 0, 4, 3}},
-      {"a cross keeps its longer arm", {".#.", ".#.", "###", ".#.", ".#."}, {1, 0, 1, 5}},
+      {"a clear corner leaves its row out", {".####", "#####", "#####"}, {0, 1, 5, 2}},
+      {"a cross keeps the row across its middle", {".#.", ".#.", "###", ".#.", ".#."}, {0, 2, 3, 1}},
+      {"a clear pixel beside the middle ends the run", {"#####", "#.###", "#####"}, {2, 0, 3, 3}},
   };
   for (const Case& test : cases) {
     Image image(static_cast<int>(test.rows.front().size()), static_cast<int>(test.rows.size()));

@@ -10,21 +10,13 @@ bool isOpaque(const Image& image) {
 
 namespace {
 
-bool opaqueAt(const Image& image, int x, int y) {
-  return image.at(x, y).a == 255;
-}
-
-/// The opaque run of row `y` that holds `x`, as its first pixel and the one after its last.
-std::pair<int, int> runAround(const Image& image, int x, int y) {
-  int left = x;
-  int right = x + 1;
-  while (left > 0 && opaqueAt(image, left - 1, y)) --left;
-  while (right < image.width && opaqueAt(image, right, y)) ++right;
-  return {left, right};
-}
-
-long areaOf(const SDL_Rect& rect) {
-  return static_cast<long>(rect.w) * rect.h;
+/// Whether every pixel of row `y` from `left` up to `right` is opaque. Reads the whole run without a branch,
+/// which is quicker than stopping early.
+bool opaqueAlong(const Image& image, int y, int left, int right) {
+  const Color* const row = &image.at(0, y);
+  std::uint8_t all = 255;
+  for (int x = left; x < right; ++x) all &= row[x].a;
+  return all == 255;
 }
 
 }  // namespace
@@ -32,34 +24,16 @@ long areaOf(const SDL_Rect& rect) {
 SDL_Rect opaquePart(const Image& image) {
   const int middleX = image.width / 2;
   const int middleY = image.height / 2;
-  if (image.pixels.empty() || !opaqueAt(image, middleX, middleY)) return {};
-
-  // The middle row's run, with the rows above and below it that are opaque all along it.
-  const auto [left, right] = runAround(image, middleX, middleY);
-  const auto opaqueAlong = [&](int y) {
-    const Color* const row = &image.at(0, y);
-    return std::all_of(row + left, row + right, [](Color pixel) { return pixel.a == 255; });
-  };
+  if (image.pixels.empty() || image.at(middleX, middleY).a != 255) return {};
+  int left = middleX;
+  int right = middleX + 1;
+  while (left > 0 && image.at(left - 1, middleY).a == 255) --left;
+  while (right < image.width && image.at(right, middleY).a == 255) ++right;
   int top = middleY;
   int bottom = middleY + 1;
-  while (top > 0 && opaqueAlong(top - 1)) --top;
-  while (bottom < image.height && opaqueAlong(bottom)) ++bottom;
-  const SDL_Rect across{left, top, right - left, bottom - top};
-
-  // The middle column's run, narrowed to what each of its rows has opaque about the middle. Read by rows.
-  int columnTop = middleY;
-  int columnBottom = middleY + 1;
-  while (columnTop > 0 && opaqueAt(image, middleX, columnTop - 1)) --columnTop;
-  while (columnBottom < image.height && opaqueAt(image, middleX, columnBottom)) ++columnBottom;
-  int narrowLeft = 0;
-  int narrowRight = image.width;
-  for (int y = columnTop; y < columnBottom; ++y) {
-    const auto [rowLeft, rowRight] = runAround(image, middleX, y);
-    narrowLeft = std::max(narrowLeft, rowLeft);
-    narrowRight = std::min(narrowRight, rowRight);
-  }
-  const SDL_Rect down{narrowLeft, columnTop, narrowRight - narrowLeft, columnBottom - columnTop};
-  return areaOf(down) > areaOf(across) ? down : across;
+  while (top > 0 && opaqueAlong(image, top - 1, left, right)) --top;
+  while (bottom < image.height && opaqueAlong(image, bottom, left, right)) ++bottom;
+  return {left, top, right - left, bottom - top};
 }
 
 }  // namespace park

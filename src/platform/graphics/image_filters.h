@@ -8,9 +8,9 @@ namespace park {
 
 bool isOpaque(const Image& image);
 
-/// A large rectangle of the picture in which every pixel is opaque, found about its middle, in its pixels:
-/// the opaque run across the middle row, grown up and down for as long as it stays opaque, or the run down
-/// the middle column grown sideways, whichever is larger. Empty if the middle pixel is not opaque.
+/// A rectangle of the picture in which every pixel is opaque, found about its middle, in its pixels: the
+/// opaque run across the middle row, grown up and down for as long as it stays opaque. Empty if the middle
+/// pixel is not opaque.
 SDL_Rect opaquePart(const Image& image);
 
 }  // namespace park
