@@ -15,7 +15,6 @@ class Damage {
   Damage(int width, int height);
 
   void add(const SDL_Rect& rect);
-  void addEverything() { add({0, 0, width_, height_}); }
   bool isEmpty() const { return tilesMarked_ == 0; }
   /// The share of the picture's tiles that are marked, from 0 to 1.
   float share() const;

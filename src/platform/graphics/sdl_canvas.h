@@ -15,7 +15,9 @@ namespace park {
 /// SDL's software renderer blends a picture pixel for pixel many times faster than it stretches one, and
 /// fills a rectangle faster still. So without a GPU the canvas keeps each picture scaled to the size at which
 /// it is shown, and draws a picture of one colour as a fill. It may also draw only what has changed: it lists
-/// what a frame draws, compares the list with the last frame's, and draws again only where the two differ.
+/// what a frame draws, compares the list with the last frame's, and draws again only where the two differ;
+/// there it leaves out what large opaque pictures and fills cover later in the frame, and copies the opaque
+/// middle of a picture rather than blend it.
 class SdlCanvas : public Canvas {
  public:
   enum class Drawing {
