@@ -17,10 +17,6 @@ std::uint64_t mixed(std::uint64_t hash, const T& value) {
   return hash;
 }
 
-bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
-  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
 bool sameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
   return a.position.x == b.position.x && a.position.y == b.position.y && a.color.r == b.color.r &&
          a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a &&
@@ -106,11 +102,12 @@ void DrawList::add(DrawCommand command, std::span<const SDL_Vertex> vertices) {
 bool DrawList::same(const DrawCommand& mine, const DrawList& other, const DrawCommand& theirs) const {
   if (mine.hash != theirs.hash || mine.kind != theirs.kind || mine.serial != theirs.serial ||
       mine.level != theirs.level || mine.tint != theirs.tint || mine.flip != theirs.flip ||
-      mine.degrees != theirs.degrees || !sameRect(mine.from, theirs.from) || !sameRect(mine.to, theirs.to) ||
-      !sameRect(mine.clip, theirs.clip) || !sameRect(mine.bounds, theirs.bounds) ||
-      mine.turnedTo.x != theirs.turnedTo.x || mine.turnedTo.y != theirs.turnedTo.y ||
-      mine.turnedTo.w != theirs.turnedTo.w || mine.turnedTo.h != theirs.turnedTo.h ||
-      mine.vertexCount != theirs.vertexCount || mine.kind == DrawCommand::Kind::Warp) {
+      mine.degrees != theirs.degrees || !SDL_RectEquals(&mine.from, &theirs.from) ||
+      !SDL_RectEquals(&mine.to, &theirs.to) || !SDL_RectEquals(&mine.clip, &theirs.clip) ||
+      !SDL_RectEquals(&mine.bounds, &theirs.bounds) || mine.turnedTo.x != theirs.turnedTo.x ||
+      mine.turnedTo.y != theirs.turnedTo.y || mine.turnedTo.w != theirs.turnedTo.w ||
+      mine.turnedTo.h != theirs.turnedTo.h || mine.vertexCount != theirs.vertexCount ||
+      mine.kind == DrawCommand::Kind::Warp) {
     return false;
   }
   return std::ranges::equal(verticesOf(mine), other.verticesOf(theirs), sameVertex);

@@ -43,10 +43,6 @@ SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
   return SDL_IntersectRect(&a, &b, &result) ? result : SDL_Rect{};
 }
 
-bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
-  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
 long areaOf(const SDL_Rect& rect) {
   return SDL_RectEmpty(&rect) ? 0 : static_cast<long>(rect.w) * rect.h;
 }
@@ -164,8 +160,8 @@ Turn turnOf(const DrawCommand& command) {
 
 /// Whether the two draw the same picture or shape in the same place, as a pass that follows a list must.
 bool sameDrawing(const DrawCommand& a, const DrawCommand& b) {
-  return a.kind == b.kind && a.serial == b.serial && sameRect(a.to, b.to) && sameRect(a.clip, b.clip) &&
-         sameRect(a.bounds, b.bounds);
+  return a.kind == b.kind && a.serial == b.serial && SDL_RectEquals(&a.to, &b.to) &&
+         SDL_RectEquals(&a.clip, &b.clip) && SDL_RectEquals(&a.bounds, &b.bounds);
 }
 
 bool sameList(const DrawList& a, const DrawList& b) {
@@ -184,7 +180,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer& renderer, Drawing drawing)
 std::vector<SDL_Rect> SdlCanvas::drawFrame(const SDL_Rect& viewport, const std::function<void()>& draw) {
   SDL_Point output{};
   SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
-  if (!sameRect(viewport, viewport_) || output.x != outputSize_.x || output.y != outputSize_.y) {
+  if (!SDL_RectEquals(&viewport, &viewport_) || output.x != outputSize_.x || output.y != outputSize_.y) {
     capture_.reset();
     pictures_.dropCopies();
     whole_ = true;
@@ -450,7 +446,7 @@ void SdlCanvas::emit(DrawCommand command, std::span<const SDL_Vertex> vertices) 
 }
 
 void SdlCanvas::setClip(const SDL_Rect& clip) {
-  if (rendererClip_ && sameRect(*rendererClip_, clip)) return;
+  if (rendererClip_ && SDL_RectEquals(&*rendererClip_, &clip)) return;
   rendererClip_ = clip;
   SDL_RenderSetClipRect(renderer_, &clip);
 }
