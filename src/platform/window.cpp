@@ -4,6 +4,8 @@
 #include <array>
 #include <filesystem>
 
+#include "platform/graphics/pixel_blits.h"
+
 namespace park {
 namespace {
 
@@ -40,10 +42,14 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
 }
 
 /// SDL's software renderer draws on the window's own surface, which keeps its pixels from frame to frame.
-SdlCanvas::Drawing drawingFor(SDL_Renderer* renderer) {
+/// The canvas draws pictures on it too, if it keeps its pixels as the canvas blends them; if not, the
+/// renderer draws everything, as it would with a GPU.
+SdlCanvas::Drawing drawingFor(SDL_Renderer* renderer, SDL_Window* window) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
-  return info.flags & SDL_RENDERER_SOFTWARE ? SdlCanvas::Drawing::SoftwareChanges : SdlCanvas::Drawing::Gpu;
+  const SDL_Surface* const surface =
+      info.flags & SDL_RENDERER_SOFTWARE ? SDL_GetWindowSurface(window) : nullptr;
+  return surface && drawsDirectly(*surface) ? SdlCanvas::Drawing::SoftwareChanges : SdlCanvas::Drawing::Gpu;
 }
 
 /// The largest 5:3 rectangle in the middle of an area.
@@ -111,7 +117,7 @@ Window::Window(Application& application, bool fullscreen)
       video_(application.contextAttributes()),
       window_(createWindow(fullscreen)),
       renderer_(createRenderer(window_.get())),
-      canvas_(*renderer_, drawingFor(renderer_.get())),
+      canvas_(*renderer_, drawingFor(renderer_.get(), window_.get())),
       nextFrame_(Clock::now()) {
   // Only now, because a GPU renderer replaces the system's window with a new one.
   SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(kView.width / 2),
@@ -151,8 +157,9 @@ void Window::draw() {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-  const std::vector<SDL_Rect> changed =
-      canvas_.drawFrame(fitView(width, height), [this] { director().draw(canvas_); });
+  const std::vector<SDL_Rect> changed = canvas_.drawFrame(
+      fitView(width, height), [this] { director().draw(canvas_); },
+      canvas_.drawing() == SdlCanvas::Drawing::Gpu ? nullptr : SDL_GetWindowSurface(window_.get()));
   if (canvas_.drawing() == SdlCanvas::Drawing::Gpu) return SDL_RenderPresent(renderer_.get());
   // Only the parts that have changed go to the screen.
   SDL_RenderFlush(renderer_.get());

@@ -96,7 +96,8 @@ std::pair<Image, int> drawn(const std::vector<Vertex>& mesh) {
       SDL_CreateRGBSurfaceWithFormat(0, kWidth + 240, kHeight + 140, 32, SDL_PIXELFORMAT_RGB888));
   const RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
   SdlCanvas canvas(*renderer, SdlCanvas::Drawing::Software);
-  canvas.drawFrame(kViewport, [&] { canvas.warped(mesh, [&] { drawPattern(canvas); }); });
+  canvas.drawFrame(
+      kViewport, [&] { canvas.warped(mesh, [&] { drawPattern(canvas); }); }, surface.get());
   SDL_RenderFlush(renderer.get());
   const Image whole = copyPixels(*surface).value_or(Image{});
   Image view(kWidth, kHeight);

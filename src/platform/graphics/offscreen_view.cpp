@@ -19,7 +19,8 @@ OffscreenView::~OffscreenView() = default;
 
 Image OffscreenView::capture(const Director& director) {
   if (!target_) target_ = std::make_unique<Target>();
-  target_->canvas.drawFrame(Target::kPixels, [&] { director.draw(target_->canvas); });
+  target_->canvas.drawFrame(
+      Target::kPixels, [&] { director.draw(target_->canvas); }, target_->surface.get());
   SDL_RenderFlush(target_->renderer.get());
   return copyPixels(*target_->surface).value_or(Image{});
 }

@@ -9,6 +9,7 @@
 
 #include "platform/graphics/image_filters.h"
 #include "platform/graphics/image_surface.h"
+#include "platform/graphics/pixel_blits.h"
 
 namespace park {
 namespace {
@@ -21,8 +22,8 @@ constexpr int kSweepEvery = 20;
 constexpr std::size_t kMostCopyBytes = 64 << 20;
 /// A few large pictures' worth.
 constexpr std::size_t kMostSpareBytes = 12 << 20;
-/// New textures for copies are made this much larger, so that the next sizes of a pulse fit.
-constexpr int kTextureStep = 32;
+/// New pixels for copies are made this much larger, so that the next sizes of a pulse fit.
+constexpr int kPixelsStep = 32;
 /// Degrees within which a picture is taken to keep its angle as it pulses.
 constexpr double kSameAngle = 0.01;
 
@@ -38,7 +39,7 @@ std::optional<Color> uniformColour(const Image& image) {
   return first;
 }
 
-// ARGB is what the software renderer blends fastest.
+// In memory, pixels are kept as the canvas blends them: alpha highest, then red, green and blue.
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
 /// Replaces each pixel of `surface` with `change` of it.
@@ -210,21 +211,24 @@ struct PictureCache::Copy {
   int flip;
   std::uint64_t generation;
   std::uint64_t lastShown;
-  TextureHandle texture;
+  /// In its top left.
+  SurfaceHandle pixels;
   /// For a turned copy: the turn, its centre measured from the top left of its place, and where the copy
   /// lies from there.
   std::optional<Turn> turn;
   SDL_Point shift{};
-  /// The pixels of a copy that was turned, not stretched, kept for stretching.
-  SurfaceHandle pixels;
+  /// Whether it was turned, not stretched, so that it may be stretched from.
+  bool base = false;
   Color tint = kWhite;
 
-  std::size_t bytes() const { return static_cast<std::size_t>(width) * height * 4 * (pixels ? 2 : 1); }
+  std::size_t bytes() const { return static_cast<std::size_t>(width) * height * 4; }
 };
 
 struct PictureCache::Entry {
   struct Level {
+    /// With a GPU; without one, in memory.
     TextureHandle whole;
+    SurfaceHandle wholePixels;
     /// Below the picture's own size, the halved pixels that the level is made from.
     Image pixels;
     std::uint64_t pixelsLastUsed = 0;
@@ -244,7 +248,7 @@ struct PictureCache::Entry {
       if (!owner) return true;
       owner->copyBytes_ -= copy.bytes();
       if (copy.turn) --owner->turnedCopies_;
-      owner->spare(std::move(copy.texture));
+      owner->spare(std::move(copy.pixels));
       return true;
     });
   }
@@ -265,17 +269,17 @@ struct PictureCache::Entry {
   std::vector<Copy> copies;
 };
 
-PictureCache::PictureCache(SDL_Renderer& renderer) : renderer_(&renderer) {
-  SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+PictureCache::PictureCache(SDL_Renderer& renderer) : renderer_(&renderer) {}
 
 PictureCache::~PictureCache() {
   // Textures that outlive the cache keep their entries, emptied while the renderer still lives.
   for (Entry* entry : entries_) {
     entry->owner = nullptr;
     entry->copies.clear();
-    for (Entry::Level& level : entry->levels) level.whole.reset();
+    for (Entry::Level& level : entry->levels) {
+      level.whole.reset();
+      level.wholePixels.reset();
+    }
   }
 }
 
@@ -309,26 +313,26 @@ SDL_Texture* PictureCache::level(const Texture& texture, int level) {
   Entry& entry = entryFor(texture);
   TextureHandle& whole = entry.levels[level].whole;
   if (whole) return whole.get();
+  // A GPU takes the pixels as they are.
   const Image& source = pixels(entry, texture, level);
-  const int pitch = source.width * static_cast<int>(sizeof(Color));
-  if (software_) {
-    // Converted as it is copied in.
-    whole.reset(
-        SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STREAMING, source.width, source.height));
-    void* into = nullptr;
-    int intoPitch = 0;
-    if (!whole || SDL_LockTexture(whole.get(), nullptr, &into, &intoPitch) != 0) return nullptr;
-    SDL_ConvertPixels(source.width, source.height, SDL_PIXELFORMAT_RGBA32, source.pixels.data(), pitch,
-                      kFormat, into, intoPitch);
-    SDL_UnlockTexture(whole.get());
-  } else {
-    // A GPU takes them as they are.
-    whole.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source.width,
-                                  source.height));
-    if (!whole) return nullptr;
-    SDL_UpdateTexture(whole.get(), nullptr, source.pixels.data(), pitch);
-  }
+  whole.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source.width,
+                                source.height));
+  if (!whole) return nullptr;
+  SDL_UpdateTexture(whole.get(), nullptr, source.pixels.data(),
+                    source.width * static_cast<int>(sizeof(Color)));
   SDL_SetTextureScaleMode(whole.get(), SDL_ScaleModeLinear);
+  return whole.get();
+}
+
+const SDL_Surface* PictureCache::levelPixels(const Texture& texture, int level) {
+  Entry& entry = entryFor(texture);
+  SurfaceHandle& whole = entry.levels[level].wholePixels;
+  if (whole) return whole.get();
+  const Image& source = pixels(entry, texture, level);
+  whole.reset(SDL_CreateRGBSurfaceWithFormat(0, source.width, source.height, 32, kFormat));
+  if (!whole) return nullptr;
+  SDL_ConvertPixels(source.width, source.height, SDL_PIXELFORMAT_RGBA32, source.pixels.data(),
+                    source.width * static_cast<int>(sizeof(Color)), kFormat, whole->pixels, whole->pitch);
   return whole.get();
 }
 
@@ -369,12 +373,8 @@ void PictureCache::spareOneFor(int width, int height) {
   for (Entry* entry : entries_) {
     if (entry->lastDrawn >= frame_) continue;
     for (const Copy& copy : entry->copies) {
-      if (copy.lastShown >= frame_ || copy.pixels || (oldest && copy.lastShown >= oldest->lastShown))
-        continue;
-      int textureWidth = 0;
-      int textureHeight = 0;
-      SDL_QueryTexture(copy.texture.get(), nullptr, nullptr, &textureWidth, &textureHeight);
-      if (!fits(width, height, textureWidth, textureHeight)) continue;
+      if (copy.lastShown >= frame_ || copy.base || (oldest && copy.lastShown >= oldest->lastShown)) continue;
+      if (!fits(width, height, copy.pixels->w, copy.pixels->h)) continue;
       owner = entry;
       oldest = &copy;
     }
@@ -382,7 +382,7 @@ void PictureCache::spareOneFor(int width, int height) {
   if (oldest) owner->forget([&](const Copy& copy) { return &copy == oldest; });
 }
 
-TextureHandle PictureCache::reusedTexture(int width, int height) {
+SurfaceHandle PictureCache::reusedPixels(int width, int height) {
   // The smallest spare that is large enough, and not much too large.
   const auto bestSpare = [&] {
     auto best = spares_.end();
@@ -401,44 +401,38 @@ TextureHandle PictureCache::reusedTexture(int width, int height) {
     best = bestSpare();
   }
   if (best == spares_.end()) return nullptr;
-  TextureHandle texture = std::move(best->texture);
+  SurfaceHandle pixels = std::move(best->pixels);
   spares_.erase(best);
-  return texture;
+  return pixels;
 }
 
-TextureHandle PictureCache::freshTexture(int width, int height) {
-  const auto roundUp = [](int size) { return (size + kTextureStep - 1) / kTextureStep * kTextureStep; };
-  return TextureHandle(
-      SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STREAMING, roundUp(width), roundUp(height)));
+SurfaceHandle PictureCache::freshPixels(int width, int height) {
+  const auto roundUp = [](int size) { return (size + kPixelsStep - 1) / kPixelsStep * kPixelsStep; };
+  return SurfaceHandle(SDL_CreateRGBSurfaceWithFormat(0, roundUp(width), roundUp(height), 32, kFormat));
 }
 
 bool PictureCache::reserve(int width, int height) {
-  TextureHandle texture = reusedTexture(width, height);
-  const bool reused = texture != nullptr;
-  spare(reused ? std::move(texture) : freshTexture(width, height));
+  SurfaceHandle pixels = reusedPixels(width, height);
+  const bool reused = pixels != nullptr;
+  spare(reused ? std::move(pixels) : freshPixels(width, height));
   return reused;
 }
 
-TextureHandle PictureCache::newTexture(int width, int height, const auto& fill) {
+SurfaceHandle PictureCache::newPixels(int width, int height, const auto& fill) {
   // Memory that is new to the process costs more to fill than the pixels do.
-  TextureHandle texture = reusedTexture(width, height);
-  if (!texture) texture = freshTexture(width, height);
-  const SDL_Rect part{0, 0, width, height};
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (!texture || SDL_LockTexture(texture.get(), &part, &pixels, &pitch) != 0) return nullptr;
-  const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, kFormat));
-  const bool filled = surface && fill(*surface);
-  SDL_UnlockTexture(texture.get());
-  return filled ? std::move(texture) : nullptr;
+  SurfaceHandle pixels = reusedPixels(width, height);
+  if (!pixels) pixels = freshPixels(width, height);
+  if (!pixels) return nullptr;
+  const SurfaceHandle part(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels->pixels, width, height, 32, pixels->pitch, kFormat));
+  return part && fill(*part) ? std::move(pixels) : nullptr;
 }
 
-void PictureCache::spare(TextureHandle texture) {
-  if (!texture) return;
-  int width = 0;
-  int height = 0;
-  SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
-  spares_.push_back({std::move(texture), width, height, frame_});
+void PictureCache::spare(SurfaceHandle pixels) {
+  if (!pixels) return;
+  const int width = pixels->w;
+  const int height = pixels->h;
+  spares_.push_back({std::move(pixels), width, height, frame_});
   const auto bytes = [&] {
     std::size_t sum = 0;
     for (const Spare& spare : spares_) sum += static_cast<std::size_t>(spare.width) * spare.height * 4;
@@ -452,11 +446,11 @@ PictureCache::Piece PictureCache::scaled(const Texture& texture, int level, cons
   Entry& entry = entryFor(texture);
   const SDL_Rect whole{0, 0, width, height};
   if (const Copy* const copy = find(entry, level, from, width, height, flip, tint)) {
-    return {copy->texture.get(), whole};
+    return {.pixels = copy->pixels.get(), .from = whole};
   }
   const Image& pixels = this->pixels(entry, texture, level);
   const SurfaceHandle source = viewOf(pixels);
-  TextureHandle made = newTexture(width, height, [&](SDL_Surface& copy) {
+  SurfaceHandle made = newPixels(width, height, [&](SDL_Surface& copy) {
     if (!source) return false;
     if (from.w == width && from.h == height) {
       const Color* const corner = &pixels.at(from.x, from.y);
@@ -464,9 +458,7 @@ PictureCache::Piece PictureCache::scaled(const Texture& texture, int level, cons
                         copy.pitch);
     } else {
       // Stretched in the order in which the pixels are kept, and then put in ours.
-      const SurfaceHandle into(SDL_CreateRGBSurfaceWithFormatFrom(copy.pixels, width, height, 32, copy.pitch,
-                                                                  SDL_PIXELFORMAT_RGBA32));
-      if (!into || SDL_SoftStretchLinear(source.get(), &from, into.get(), nullptr) != 0) return false;
+      stretchPixels(*source, from, copy);
       redBlueSwapped(copy);
     }
     mirror(copy, flip);
@@ -474,11 +466,17 @@ PictureCache::Piece PictureCache::scaled(const Texture& texture, int level, cons
     return true;
   });
   if (!made) return {};
-  SDL_Texture* const result = made.get();
-  const Copy& copy = entry.copies.emplace_back(Copy{
-      level, from, width, height, flip, generation_, frame_, std::move(made), std::nullopt, {}, {}, tint});
+  const Copy& copy = entry.copies.emplace_back(Copy{.level = level,
+                                                    .from = from,
+                                                    .width = width,
+                                                    .height = height,
+                                                    .flip = flip,
+                                                    .generation = generation_,
+                                                    .lastShown = frame_,
+                                                    .pixels = std::move(made),
+                                                    .tint = tint});
   copyBytes_ += copy.bytes();
-  return {result, whole};
+  return {.pixels = copy.pixels.get(), .from = whole};
 }
 
 SDL_Rect Turn::place() const {
@@ -518,7 +516,7 @@ PictureCache::Copy* PictureCache::findTurned(Entry& entry, int level, const SDL_
 
 bool PictureCache::isBaseFor(const Copy& copy, int level, const SDL_Rect& from, const Turn& turn) const {
   // Turned, not stretched, from the same pixels, at the same angle.
-  return copy.pixels && copy.level == level && copy.generation == generation_ &&
+  return copy.base && copy.level == level && copy.generation == generation_ &&
          SDL_RectEquals(&copy.from, &from) && copy.turn->flip == turn.flip &&
          std::abs(copy.turn->degrees - turn.degrees) <= kSameAngle;
 }
@@ -546,7 +544,7 @@ PictureCache::Placed PictureCache::turned(const Texture& texture, int level, con
   const SDL_Rect place = turn.place();
   const Turn local = fromCorner(turn);
   const auto placed = [&](const Copy& copy) {
-    return Placed{{copy.texture.get(), {0, 0, copy.width, copy.height}},
+    return Placed{{.pixels = copy.pixels.get(), .from = {0, 0, copy.width, copy.height}},
                   {place.x + copy.shift.x, place.y + copy.shift.y, copy.width, copy.height}};
   };
   if (const Copy* const copy = findTurned(entry, level, from, local)) {
@@ -568,21 +566,21 @@ PictureCache::Placed PictureCache::turned(const Texture& texture, int level, con
     made.height = static_cast<int>(std::lround(base->height * stretch));
     made.shift = {static_cast<int>(std::lround(turn.centre.x - base->turn->centre.x * stretch)) - place.x,
                   static_cast<int>(std::lround(turn.centre.y - base->turn->centre.y * stretch)) - place.y};
-    made.texture = newTexture(made.width, made.height, [&](SDL_Surface& stretched) {
-      return SDL_SoftStretchLinear(base->pixels.get(), nullptr, &stretched, nullptr) == 0;
+    const SDL_Rect baseRect{0, 0, base->width, base->height};
+    made.pixels = newPixels(made.width, made.height, [&](SDL_Surface& stretched) {
+      stretchPixels(*base->pixels, baseRect, stretched);
+      return true;
     });
   } else {
     made.width = place.w;
     made.height = place.h;
-    made.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, place.w, place.h, 32, kFormat));
-    if (!made.pixels) return {};
-    turnInto(pixels(entry, texture, level), from, turn, *made.pixels);
-    SDL_SetSurfaceBlendMode(made.pixels.get(), SDL_BLENDMODE_NONE);
-    made.texture = newTexture(made.width, made.height, [&](SDL_Surface& copy) {
-      return SDL_BlitSurface(made.pixels.get(), nullptr, &copy, nullptr) == 0;
+    made.base = true;
+    made.pixels = newPixels(made.width, made.height, [&](SDL_Surface& copy) {
+      turnInto(pixels(entry, texture, level), from, turn, copy);
+      return true;
     });
   }
-  if (!made.texture) return {};
+  if (!made.pixels) return {};
   const Copy& copy = entry.copies.emplace_back(std::move(made));
   copyBytes_ += copy.bytes();
   ++turnedCopies_;

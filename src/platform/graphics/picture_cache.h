@@ -35,10 +35,10 @@ struct Turn {
   SDL_Rect place() const;
 };
 
-/// The textures that one renderer draws a picture from. A picture has levels, its full size and halved again
-/// and again, each made when it is first drawn: smooth filtering alone would sparkle on a picture shown at a
-/// third of its size. Without a GPU, pictures are also kept scaled to the size at which they are shown, so
-/// that the renderer only blends them, pixel for pixel.
+/// What one renderer draws a picture from. A picture has levels, its full size and halved again and again,
+/// each made when it is first drawn: smooth filtering alone would sparkle on a picture shown at a third of
+/// its size. With a GPU they are textures. Without one they are pixels in memory, and pictures are also kept
+/// scaled to the size at which they are shown, so that the canvas only blends them, pixel for pixel.
 class PictureCache {
  public:
   static constexpr int kLevels = 4;
@@ -49,24 +49,25 @@ class PictureCache {
 
   static const PictureFacts& facts(const Texture& texture);
 
-  /// A level of the picture, whole.
+  /// A level of the picture, whole, with a GPU.
   SDL_Texture* level(const Texture& texture, int level);
-  /// Pixels to be drawn one to one: the part `from` of `texture`.
+  /// The same in memory, without one.
+  const SDL_Surface* levelPixels(const Texture& texture, int level);
+  /// Pixels to be drawn one to one, without a GPU: the part `from` of `pixels`.
   struct Piece {
-    SDL_Texture* texture = nullptr;
+    const SDL_Surface* pixels = nullptr;
     SDL_Rect from{};
   };
 
   /// The part `from` of a level, stretched to exactly `width` x `height`, mirrored by `flip` and tinted by
-  /// `tint`, which the software renderer blends several times more slowly than plain pixels.
+  /// `tint`, which would cost more to apply as the pixels are blended.
   Piece scaled(const Texture& texture, int level, const SDL_Rect& from, int width, int height, int flip,
                Color tint);
   /// Keeps that copy, if there is one, as if it had been drawn: it is still shown. False if there is none.
   bool keep(const Texture& texture, int level, const SDL_Rect& from, int width, int height, int flip,
             Color tint);
-  /// The part `from` of a level turned, and where it goes, one to one: within a pixel of `turn.place()`. The
-  /// software renderer turns a picture through several temporary pictures each time it draws it; this turns
-  /// it in one pass, and keeps it for as long as it is shown. A picture that keeps its angle but pulses is
+  /// The part `from` of a level turned, and where it goes, one to one: within a pixel of `turn.place()`. It
+  /// is turned in one pass and kept for as long as it is shown. A picture that keeps its angle but pulses is
   /// turned once, and stretched from then on, as an upright one is.
   struct Placed {
     Piece piece;
@@ -75,7 +76,7 @@ class PictureCache {
   Placed turned(const Texture& texture, int level, const SDL_Rect& from, const Turn& turn);
   void keep(const Texture& texture, int level, const SDL_Rect& from, const Turn& turn);
 
-  /// Readies a texture for a copy of `width` x `height`, so that making it later needs no new memory, which
+  /// Readies pixels for a copy of `width` x `height`, so that making it later needs no new memory, which
   /// costs about as much to fill as the copy does to stretch. False if it had to be found now.
   bool reserve(int width, int height);
 
@@ -97,15 +98,14 @@ class PictureCache {
   void keepBases(Entry& entry, int level, const SDL_Rect& from, const Turn& turn);
   bool isBaseFor(const Copy& copy, int level, const SDL_Rect& from, const Turn& turn) const;
   void keepWithinBudget();
-  /// A texture of at least `width` x `height` pixels, which `fill` fills from its top left.
-  TextureHandle newTexture(int width, int height, const auto& fill);
-  void spare(TextureHandle texture);
-  /// Lets go of a copy whose texture would do for one of `width` x `height`, if there is one.
+  /// At least `width` x `height` pixels, which `fill` fills from their top left.
+  SurfaceHandle newPixels(int width, int height, const auto& fill);
+  void spare(SurfaceHandle pixels);
+  /// Lets go of a copy whose pixels would do for one of `width` x `height`, if there is one.
   void spareOneFor(int width, int height);
   const Image& pixels(Entry& entry, const Texture& texture, int level);
 
   SDL_Renderer* renderer_;
-  bool software_ = false;
   std::uint64_t frame_ = 0;
   std::uint64_t generation_ = 0;
   std::unordered_set<Entry*> entries_;
@@ -113,18 +113,18 @@ class PictureCache {
   /// Turned copies go as soon as a frame does not show them: a picture that pulses as it is turned needs a
   /// new one each frame.
   std::size_t turnedCopies_ = 0;
-  /// The textures of copies that have been let go, to be used again for copies of about their size: a
+  /// The pixels of copies that have been let go, to be used again for copies of about their size: a
   /// picture that pulses would otherwise have new memory found and cleared for it every frame.
   struct Spare {
-    TextureHandle texture;
+    SurfaceHandle pixels;
     int width;
     int height;
     std::uint64_t freed;
   };
   std::vector<Spare> spares_;
-  /// A spare, or the texture of a copy let go for one of `width` x `height`, without new memory; or null.
-  TextureHandle reusedTexture(int width, int height);
-  TextureHandle freshTexture(int width, int height);
+  /// A spare, or the pixels of a copy let go for one of `width` x `height`, without new memory; or null.
+  SurfaceHandle reusedPixels(int width, int height);
+  SurfaceHandle freshPixels(int width, int height);
   friend struct Entry;
 };
 

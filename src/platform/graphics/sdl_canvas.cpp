@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "engine/graphics/texture.h"
+#include "platform/graphics/pixel_blits.h"
 #include "platform/graphics/warp_bands.h"
 
 namespace park {
@@ -177,7 +179,11 @@ bool sameList(const DrawList& a, const DrawList& b) {
 SdlCanvas::SdlCanvas(SDL_Renderer& renderer, Drawing drawing)
     : renderer_(&renderer), drawing_(drawing), pictures_(renderer) {}
 
-std::vector<SDL_Rect> SdlCanvas::drawFrame(const SDL_Rect& viewport, const std::function<void()>& draw) {
+std::vector<SDL_Rect> SdlCanvas::drawFrame(const SDL_Rect& viewport, const std::function<void()>& draw,
+                                           SDL_Surface* pixels) {
+  if (isSoftware() && (!pixels || !drawsDirectly(*pixels)))
+    throw std::invalid_argument("the canvas cannot draw on these pixels");
+  target_ = {renderer_, pixels, {viewport.x, viewport.y}};
   SDL_Point output{};
   SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
   if (!SDL_RectEquals(&viewport, &viewport_) || output.x != outputSize_.x || output.y != outputSize_.y) {
@@ -265,19 +271,20 @@ std::vector<SDL_Rect> SdlCanvas::unhidden(const SDL_Rect& area, std::size_t firs
 }
 
 void SdlCanvas::clear(const std::vector<SDL_Rect>& areas) {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_Renderer* const renderer = target_.renderer;
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   const bool viewIsOutput =
       viewport_.x == 0 && viewport_.y == 0 && viewport_.w == outputSize_.x && viewport_.h == outputSize_.y;
   // What lies around the view is cleared with it.
   if (areas.empty() && !(hiding_ && viewIsOutput)) {
-    SDL_RenderClear(renderer_);
+    SDL_RenderClear(renderer);
     return;
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   for (const SDL_Rect& area : areas.empty() ? std::vector{SDL_Rect{0, 0, viewport_.w, viewport_.h}} : areas) {
     for (const SDL_Rect& piece : hiding_ ? unhidden(area, 0) : std::vector{area}) {
       setClip(piece);
-      SDL_RenderFillRect(renderer_, &piece);
+      SDL_RenderFillRect(renderer, &piece);
     }
   }
 }
@@ -448,7 +455,7 @@ void SdlCanvas::emit(DrawCommand command, std::span<const SDL_Vertex> vertices) 
 void SdlCanvas::setClip(const SDL_Rect& clip) {
   if (rendererClip_ && SDL_RectEquals(&*rendererClip_, &clip)) return;
   rendererClip_ = clip;
-  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_RenderSetClipRect(target_.renderer, &clip);
 }
 
 void SdlCanvas::paint(const DrawCommand& command, std::span<const SDL_Vertex> vertices,
@@ -459,18 +466,18 @@ void SdlCanvas::paint(const DrawCommand& command, std::span<const SDL_Vertex> ve
     case DrawCommand::Kind::Fill: {
       setClip(clip);
       const Color c = command.tint;
-      SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-      SDL_RenderFillRect(renderer_, &command.to);
+      SDL_SetRenderDrawBlendMode(target_.renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(target_.renderer, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRect(target_.renderer, &command.to);
       return;
     }
     case DrawCommand::Kind::Turned:
-      setClip(clip);
-      return paintTurned(command);
+      return paintTurned(command, clip);
     case DrawCommand::Kind::Triangles:
       setClip(clip);
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-      SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+      SDL_SetRenderDrawBlendMode(target_.renderer, SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometry(target_.renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                         nullptr, 0);
       return;
     case DrawCommand::Kind::Warp:
       return;
@@ -485,52 +492,90 @@ bool SdlCanvas::isAsIs(const DrawCommand& command) {
 
 void SdlCanvas::paintPicture(const DrawCommand& command, const SDL_Rect& clip) {
   const Texture& picture = *command.picture;
-  const SDL_Rect& to = command.to;
-  const bool asIs = !isSoftware() || isAsIs(command);
-  const PictureCache::Piece piece =
-      asIs ? PictureCache::Piece{pictures_.level(picture, command.level), command.from}
-           : pictures_.scaled(picture, command.level, command.from, to.w, to.h, command.flip, command.tint);
-  SDL_Texture* const texture = piece.texture;
-  if (!texture) return;
-  const Color tint = isSoftware() ? kWhite : command.tint;
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
-  const auto copy = [&](const SDL_Rect& within, bool blended) {
-    setClip(within);
-    SDL_SetTextureBlendMode(texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    if (!asIs || command.flip == SDL_FLIP_NONE) {
-      SDL_RenderCopy(renderer_, texture, &piece.from, &to);
-    } else {
-      SDL_RenderCopyEx(renderer_, texture, &piece.from, &to, 0, nullptr,
-                       static_cast<SDL_RendererFlip>(command.flip));
-    }
-  };
   const bool opaque = PictureCache::facts(picture).opaque && command.tint.a == 255;
-  const SDL_Rect middle = intersection(command.opaque, clip);
-  if (opaque || drawing_ != Drawing::SoftwareChanges || SDL_RectEmpty(&middle)) return copy(clip, !opaque);
-  // Copying the opaque middle costs less than blending it; only what lies around it is blended.
-  copy(middle, false);
-  std::vector<SDL_Rect> around{clip};
-  cutOut(around, middle);
-  for (const SDL_Rect& part : around) copy(part, true);
+  if (isSoftware()) {
+    const SDL_Rect& to = command.to;
+    const PictureCache::Piece piece =
+        isAsIs(command)
+            ? PictureCache::Piece{pictures_.levelPixels(picture, command.level), command.from}
+            : pictures_.scaled(picture, command.level, command.from, to.w, to.h, command.flip, command.tint);
+    if (piece.pixels) paintPixels(*piece.pixels, piece.from, {to.x, to.y}, clip, !opaque, kWhite);
+    return;
+  }
+  SDL_Texture* const texture = pictures_.level(picture, command.level);
+  if (!texture) return;
+  SDL_SetTextureColorMod(texture, command.tint.r, command.tint.g, command.tint.b);
+  SDL_SetTextureAlphaMod(texture, command.tint.a);
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  setClip(clip);
+  if (command.flip == SDL_FLIP_NONE) {
+    SDL_RenderCopy(target_.renderer, texture, &command.from, &command.to);
+  } else {
+    SDL_RenderCopyEx(target_.renderer, texture, &command.from, &command.to, 0, nullptr,
+                     static_cast<SDL_RendererFlip>(command.flip));
+  }
 }
 
-void SdlCanvas::paintTurned(const DrawCommand& command) {
-  const PictureCache::Placed turned =
-      isSoftware() ? pictures_.turned(*command.picture, command.level, command.from, turnOf(command))
-                   : PictureCache::Placed{{pictures_.level(*command.picture, command.level), command.from}};
-  SDL_Texture* const texture = turned.piece.texture;
-  if (!texture) return;
-  const Color tint = command.tint;
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+void SdlCanvas::paintTurned(const DrawCommand& command, const SDL_Rect& clip) {
   if (isSoftware()) {
-    SDL_RenderCopy(renderer_, texture, &turned.piece.from, &turned.to);
-  } else {
-    SDL_RenderCopyExF(renderer_, texture, &command.from, &command.turnedTo, command.degrees, nullptr,
-                      static_cast<SDL_RendererFlip>(command.flip));
+    const PictureCache::Placed turned =
+        pictures_.turned(*command.picture, command.level, command.from, turnOf(command));
+    if (turned.piece.pixels) {
+      paintPixels(*turned.piece.pixels, turned.piece.from, {turned.to.x, turned.to.y}, clip, true,
+                  command.tint);
+    }
+    return;
   }
+  SDL_Texture* const texture = pictures_.level(*command.picture, command.level);
+  if (!texture) return;
+  SDL_SetTextureColorMod(texture, command.tint.r, command.tint.g, command.tint.b);
+  SDL_SetTextureAlphaMod(texture, command.tint.a);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  setClip(clip);
+  SDL_RenderCopyExF(target_.renderer, texture, &command.from, &command.turnedTo, command.degrees, nullptr,
+                    static_cast<SDL_RendererFlip>(command.flip));
+}
+
+void SdlCanvas::paintPixels(const SDL_Surface& pixels, const SDL_Rect& from, SDL_Point to,
+                            const SDL_Rect& clip, bool blended, Color tint) {
+  // What the renderer has been asked to draw before must be drawn first.
+  SDL_RenderFlush(target_.renderer);
+  const SDL_Point& offset = target_.offset;
+  const SDL_Rect within{clip.x + offset.x, clip.y + offset.y, clip.w, clip.h};
+  const SDL_Point at{to.x + offset.x, to.y + offset.y};
+  if (blended) {
+    blendPixels(pixels, from, *target_.pixels, at, within, tint);
+  } else {
+    copyPixels(pixels, from, *target_.pixels, at, within);
+  }
+}
+
+void SdlCanvas::drawCapture(const std::function<void()>& draw) {
+  const auto drawOn = [&](const Target& target) {
+    const Target outer = std::exchange(target_, target);
+    rendererClip_.reset();
+    SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(target.renderer);
+    draw();
+    SDL_RenderFlush(target.renderer);
+    target_ = outer;
+    rendererClip_.reset();
+  };
+  if (!isSoftware()) {
+    SDL_SetRenderTarget(renderer_, capture_.get());
+    drawOn(target_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return;
+  }
+  // The picture's own pixels, with a renderer of their own for what the canvas leaves to one.
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(capture_.get(), nullptr, &pixels, &pitch) != 0) return;
+  const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, viewport_.w, viewport_.h, 32, pitch,
+                                                                 SDL_PIXELFORMAT_ARGB8888));
+  const RendererHandle renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr);
+  if (renderer) drawOn({renderer.get(), surface.get(), {0, 0}});
+  SDL_UnlockTexture(capture_.get());
 }
 
 void SdlCanvas::clipped(const Rect& area, const std::function<void()>& draw) {
@@ -553,8 +598,11 @@ void SdlCanvas::warped(std::span<const Vertex> corners, const std::function<void
 
   if (!capture_) {
     captureValid_ = false;
-    capture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+    // Without a GPU the canvas draws on the picture's pixels itself.
+    capture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                     isSoftware() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET,
                                      viewport_.w, viewport_.h));
+    if (!capture_) return;
     // The software renderer fills triangles from the nearest pixel, and its bands must look the same.
     SDL_SetTextureScaleMode(capture_.get(), isSoftware() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
@@ -581,15 +629,7 @@ void SdlCanvas::warped(std::span<const Vertex> corners, const std::function<void
     painting_ = painting;
     clipPixels_ = view;
   }
-  if (!unchanged) {
-    SDL_SetRenderTarget(renderer_, capture_.get());
-    rendererClip_.reset();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    draw();
-    SDL_SetRenderTarget(renderer_, nullptr);
-    rendererClip_.reset();
-  }
+  if (!unchanged) drawCapture(draw);
   listing_ = listing;
   clip_ = clip;
   clipPixels_ = clipPixels;

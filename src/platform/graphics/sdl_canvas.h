@@ -12,12 +12,12 @@ namespace park {
 
 /// Draws the view through an SDL renderer, which must outlive the canvas.
 ///
-/// SDL's software renderer blends a picture pixel for pixel many times faster than it stretches one, and
-/// fills a rectangle faster still. So without a GPU the canvas keeps each picture scaled to the size at which
-/// it is shown, and draws a picture of one colour as a fill. It may also draw only what has changed: it lists
-/// what a frame draws, compares the list with the last frame's, and draws again only where the two differ;
-/// there it leaves out what large opaque pictures and fills cover later in the frame, and copies the opaque
-/// middle of a picture rather than blend it.
+/// Without a GPU, blending a picture pixel for pixel costs many times less than stretching it as it is
+/// drawn, and filling a rectangle less still. So the canvas keeps each picture scaled to the size at which it
+/// is shown, and blends or copies it onto the renderer's pixels itself, which costs less again than leaving
+/// it to SDL's software renderer; a picture of one colour it draws as a fill. It may also draw only what has
+/// changed: it lists what a frame draws, compares the list with the last frame's, and draws again only where
+/// the two differ; there it leaves out what large opaque pictures and fills cover later in the frame.
 class SdlCanvas : public Canvas {
  public:
   enum class Drawing {
@@ -33,7 +33,10 @@ class SdlCanvas : public Canvas {
 
   /// Draws a frame: the view fills `viewport`, given in output pixels, and `draw` draws it on this canvas,
   /// once or twice. Gives the parts of the output that have changed, which may be none.
-  std::vector<SDL_Rect> drawFrame(const SDL_Rect& viewport, const std::function<void()>& draw);
+  /// Without a GPU, `pixels` are those that the renderer draws on, and on which the canvas draws pictures
+  /// itself: they must be kept as drawsDirectly() requires.
+  std::vector<SDL_Rect> drawFrame(const SDL_Rect& viewport, const std::function<void()>& draw,
+                                  SDL_Surface* pixels = nullptr);
   Drawing drawing() const { return drawing_; }
   /// Has the next frame drawn whole, as when the output has lost its pixels.
   void invalidate() {
@@ -78,12 +81,25 @@ class SdlCanvas : public Canvas {
   void paint(const DrawCommand& command, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip);
   /// Within `clip`.
   void paintPicture(const DrawCommand& command, const SDL_Rect& clip);
-  void paintTurned(const DrawCommand& command);
+  void paintTurned(const DrawCommand& command, const SDL_Rect& clip);
+  /// Without a GPU: the part `from` of `pixels`, one to one with its top left at `to`, within `clip`.
+  void paintPixels(const SDL_Surface& pixels, const SDL_Rect& from, SDL_Point to, const SDL_Rect& clip,
+                   bool blended, Color tint);
+  /// Draws the off-screen picture for a warp.
+  void drawCapture(const std::function<void()>& draw);
   void setClip(const SDL_Rect& clip);
   void clear(const std::vector<SDL_Rect>& areas);
 
   SDL_Renderer* renderer_;
   Drawing drawing_;
+  /// What the frame is being drawn on: the output or the off-screen picture, with the pixels of that and
+  /// where the view lies in them.
+  struct Target {
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* pixels = nullptr;
+    SDL_Point offset{};
+  };
+  Target target_;
   PictureCache pictures_;
   SDL_Rect viewport_{};
   SDL_Point outputSize_{};

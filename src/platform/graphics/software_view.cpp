@@ -54,8 +54,9 @@ void SoftwareView::draw(const Director& director) {
 }
 
 void SoftwareView::draw(const Director& director, const int (&viewport)[4]) {
-  target_->canvas.drawFrame({viewport[0], viewport[1], viewport[2], viewport[3]},
-                            [&] { director.draw(target_->canvas); });
+  target_->canvas.drawFrame(
+      {viewport[0], viewport[1], viewport[2], viewport[3]}, [&] { director.draw(target_->canvas); },
+      target_->surface.get());
   SDL_RenderFlush(target_->renderer.get());
 }
 

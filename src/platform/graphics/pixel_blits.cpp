@@ -1,0 +1,252 @@
+#include "platform/graphics/pixel_blits.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace park {
+namespace {
+
+/// The rows to draw: where in the target, and from where in the source.
+struct Span {
+  SDL_Rect to;
+  SDL_Point from;
+};
+
+bool spanOf(const SDL_Rect& from, const SDL_Surface& target, SDL_Point to, const SDL_Rect& clip, Span& span) {
+  const SDL_Rect placed{to.x, to.y, from.w, from.h};
+  const SDL_Rect bounds{0, 0, target.w, target.h};
+  SDL_Rect within{};
+  if (!SDL_IntersectRect(&placed, &clip, &within) || !SDL_IntersectRect(&within, &bounds, &span.to)) {
+    return false;
+  }
+  span.from = {from.x + span.to.x - to.x, from.y + span.to.y - to.y};
+  return true;
+}
+
+const std::uint32_t* sourceRow(const SDL_Surface& source, const Span& span, int y) {
+  return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(source.pixels) +
+                                                static_cast<std::ptrdiff_t>(span.from.y + y) * source.pitch) +
+         span.from.x;
+}
+
+std::uint32_t* targetRow(SDL_Surface& target, const Span& span, int y) {
+  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                          static_cast<std::ptrdiff_t>(span.to.y + y) * target.pitch) +
+         span.to.x;
+}
+
+constexpr std::uint32_t kOpaque = 0xff000000;
+
+/// `value` / 255, rounded, for any product of two bytes and sums of them up to 255 * 255.
+constexpr std::uint32_t divide255(std::uint32_t value) {
+  value += 128;
+  return (value + (value >> 8)) >> 8;
+}
+
+std::uint32_t channel(std::uint32_t pixel, int shift) {
+  return pixel >> shift & 0xff;
+}
+
+/// One pixel, as the loops below blend four at a time.
+std::uint32_t blendOne(std::uint32_t source, std::uint32_t target, Color tint) {
+  const std::uint32_t alpha = divide255(channel(source, 24) * tint.a);
+  const auto mix = [&](int shift, std::uint8_t by) {
+    const std::uint32_t from = divide255(channel(source, shift) * by);
+    return divide255(from * alpha + channel(target, shift) * (255 - alpha)) << shift;
+  };
+  return kOpaque | mix(16, tint.r) | mix(8, tint.g) | mix(0, tint.b);
+}
+
+void blendRow(const std::uint32_t* source, std::uint32_t* target, int width, Color tint) {
+  int x = 0;
+#if defined(__SSE2__)
+  const bool tinted = tint != kWhite;
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i half = _mm_set1_epi16(128);
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+  // In memory a pixel is blue, green, red, alpha.
+  const __m128i by = _mm_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
+  const auto divide = [&](__m128i value) {
+    value = _mm_add_epi16(value, half);
+    return _mm_srli_epi16(_mm_add_epi16(value, _mm_srli_epi16(value, 8)), 8);
+  };
+  // Two pixels, a channel in each 16 bits.
+  const auto mix = [&](__m128i from, __m128i onto) {
+    if (tinted) from = divide(_mm_mullo_epi16(from, by));
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(from, 0xff), 0xff);
+    const __m128i rest = _mm_sub_epi16(full, alpha);
+    return divide(_mm_add_epi16(_mm_mullo_epi16(from, alpha), _mm_mullo_epi16(onto, rest)));
+  };
+  for (; x + 4 <= width; x += 4) {
+    const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
+    const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(from, 24), zero));
+    // Most pixels of most pictures are clear or opaque.
+    if (clear == 0xffff) continue;
+    __m128i* const at = reinterpret_cast<__m128i*>(target + x);
+    if (!tinted && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(from, _mm_set1_epi32(0xffffff)),
+                                                     _mm_set1_epi32(-1))) == 0xffff) {
+      _mm_storeu_si128(at, from);
+      continue;
+    }
+    const __m128i onto = _mm_loadu_si128(at);
+    const __m128i low = mix(_mm_unpacklo_epi8(from, zero), _mm_unpacklo_epi8(onto, zero));
+    const __m128i high = mix(_mm_unpackhi_epi8(from, zero), _mm_unpackhi_epi8(onto, zero));
+    _mm_storeu_si128(at, _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+  }
+#endif
+  for (; x < width; ++x) {
+    if (source[x] >> 24 != 0) target[x] = blendOne(source[x], target[x], tint);
+  }
+}
+
+/// Where, in 1/256 of a pixel, the centre of each of `count` pixels falls among `length` pixels from `start`,
+/// as the first of the two that it mixes and the share of the second.
+struct Sample {
+  int first;
+  int share;
+};
+
+Sample sampleAt(int index, int count, int start, int length) {
+  const double at = (index + 0.5) * length / count - 0.5;
+  if (at <= 0) return {start, 0};
+  if (at >= length - 1) return {start + length - 1, 0};
+  const int fixed = static_cast<int>(at * 256 + 0.5);
+  return {start + (fixed >> 8), fixed & 0xff};
+}
+
+/// Mixes two rows: each byte is `above` * (256 - `share`) + `below` * `share`, over 256.
+void mixRows(const std::uint32_t* above, const std::uint32_t* below, std::uint32_t* into, int width,
+             int share) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i half = _mm_set1_epi16(128);
+  const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - share));
+  const __m128i take = _mm_set1_epi16(static_cast<short>(share));
+  const auto mix = [&](__m128i a, __m128i b) {
+    return _mm_srli_epi16(
+        _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, keep), _mm_mullo_epi16(b, take)), half), 8);
+  };
+  for (; x + 4 <= width; x += 4) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + x));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(below + x));
+    const __m128i low = mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+    const __m128i high = mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(into + x), _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; x < width; ++x) {
+    const std::uint32_t a = above[x];
+    const std::uint32_t b = below[x];
+    const auto pair = [&](std::uint32_t mask, int shift) {
+      return (((a >> shift & mask) * (256 - share) + (b >> shift & mask) * share + 0x800080) >> 8 & mask)
+             << shift;
+    };
+    into[x] = pair(0xff00ff, 0) | pair(0xff00ff, 8);
+  }
+}
+
+}  // namespace
+
+void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target) {
+  if (from.w <= 0 || from.h <= 0) return;
+  // Where each column's pixels come from. Two neighbours are always read: the last column is taken whole
+  // from the second of its last two.
+  std::vector<Sample> columns(static_cast<std::size_t>(target.w));
+  for (int x = 0; x < target.w; ++x) {
+    columns[x] = sampleAt(x, target.w, 0, from.w);
+    if (columns[x].first == from.w - 1) columns[x] = from.w > 1 ? Sample{from.w - 2, 256} : Sample{0, 0};
+  }
+  // Each row of the target mixes two rows of the source, which are mixed first across their width.
+  std::vector<std::uint32_t> mixed(static_cast<std::size_t>(from.w) + 1);
+  const auto row = [&](int y) {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(source.pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * source.pitch) +
+           from.x;
+  };
+#if defined(__SSE2__)
+  // A picture one pixel wide is read from its mixed row, which has room for a second.
+  const bool wide = from.w > 1;
+  std::vector<std::array<std::int16_t, 8>> weights(columns.size());
+  for (std::size_t x = 0; x < columns.size(); ++x) {
+    const auto keep = static_cast<std::int16_t>(256 - columns[x].share);
+    const auto take = static_cast<std::int16_t>(columns[x].share);
+    weights[x] = {keep, keep, keep, keep, take, take, take, take};
+  }
+#endif
+  for (int y = 0; y < target.h; ++y) {
+    const Sample down = sampleAt(y, target.h, from.y, from.h);
+    const std::uint32_t* line = row(down.first);
+    if (down.share != 0) {
+      mixRows(line, row(down.first + 1), mixed.data(), from.w, down.share);
+      line = mixed.data();
+    }
+    auto* const into = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                                        static_cast<std::ptrdiff_t>(y) * target.pitch);
+    int x = 0;
+#if defined(__SSE2__)
+    if (!wide && line != mixed.data()) {
+      mixed[0] = line[0];
+      line = mixed.data();
+    }
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    // A pixel and its neighbour, a channel in each 16 bits, weighed and summed.
+    const auto mixed2 = [&](int column) {
+      const __m128i pair = _mm_unpacklo_epi8(
+          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + columns[column].first)), zero);
+      const __m128i weighed =
+          _mm_mullo_epi16(pair, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights[column].data())));
+      return _mm_add_epi16(weighed, _mm_srli_si128(weighed, 8));
+    };
+    for (; x + 2 <= target.w; x += 2) {
+      const __m128i both =
+          _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(mixed2(x), mixed2(x + 1)), half), 8);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(into + x), _mm_packus_epi16(both, both));
+    }
+#endif
+    for (; x < target.w; ++x) {
+      const auto [first, share] = columns[x];
+      const std::uint32_t a = line[first];
+      const std::uint32_t b = share != 0 ? line[first + 1] : a;
+      const auto pair = [&](int shift) {
+        return (((a >> shift & 0xff00ff) * (256 - share) + (b >> shift & 0xff00ff) * share + 0x800080) >> 8 &
+                0xff00ff)
+               << shift;
+      };
+      into[x] = pair(0) | pair(8);
+    }
+  }
+}
+
+bool drawsDirectly(const SDL_Surface& surface) {
+  const Uint32 format = surface.format->format;
+  return (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) && !SDL_MUSTLOCK(&surface);
+}
+
+void copyPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point to,
+                const SDL_Rect& clip) {
+  Span span;
+  if (!spanOf(from, target, to, clip, span)) return;
+  const std::size_t bytes = static_cast<std::size_t>(span.to.w) * sizeof(std::uint32_t);
+  for (int y = 0; y < span.to.h; ++y)
+    std::memcpy(targetRow(target, span, y), sourceRow(source, span, y), bytes);
+}
+
+void blendPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point to,
+                 const SDL_Rect& clip, Color tint) {
+  Span span;
+  if (tint.a == 0 || !spanOf(from, target, to, clip, span)) return;
+  for (int y = 0; y < span.to.h; ++y) {
+    blendRow(sourceRow(source, span, y), targetRow(target, span, y), span.to.w, tint);
+  }
+}
+
+}  // namespace park

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/core/color.h"
+
+namespace park {
+
+/// Without a GPU the canvas draws pictures itself, one to one: SDL's software renderer copies and blends
+/// pixels several times more slowly than these do. Pictures and targets keep a pixel in 32 bits, alpha in the
+/// top byte, then red, green and blue; a target's top byte is unused, or alpha, and is left opaque.
+///
+/// Each draws the part `from` of `source` with its top left at `to` in `target`, within `clip`, which is in
+/// the target's pixels.
+
+/// Copies the pixels as they are, as for the opaque parts of pictures.
+void copyPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point to,
+                const SDL_Rect& clip);
+
+/// Blends the pixels over the target by their alpha, having multiplied each by `tint`.
+void blendPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point to,
+                 const SDL_Rect& clip, Color tint = kWhite);
+
+/// Fills the whole of `target` with the part `from` of `source`, stretched smoothly: each pixel mixes the
+/// four nearest to where its centre falls. Each byte of a pixel is stretched alone, whatever it holds.
+void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target);
+
+/// Whether a surface keeps its pixels as these draw them.
+bool drawsDirectly(const SDL_Surface& surface);
+
+}  // namespace park
