@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -119,11 +121,14 @@ TEST(PixelBlits, StretchMixesTheFourNearestPixelsOfEachCentre) {
   const Case cases[] = {{{0, 0, 31, 17}, 31, 17}, {{0, 0, 31, 17}, 70, 40}, {{4, 3, 20, 10}, 23, 11},
                         {{0, 0, 31, 17}, 16, 9},  {{6, 0, 1, 17}, 5, 30},   {{0, 8, 31, 1}, 45, 3},
                         {{2, 2, 9, 9}, 1, 1}};
-  for (const Case& test : cases) {
+  for (int index = 0; index < 2 * static_cast<int>(std::size(cases)); ++index) {
+    const Case& test = cases[index / 2];
+    const bool swapped = index % 2 == 1;
     const auto target = surfaceOf(test.width, test.height);
-    stretchPixels(*source, test.from, *target);
+    stretchPixels(*source, test.from, *target, swapped);
     const std::string what = std::to_string(test.from.w) + " x " + std::to_string(test.from.h) + " to " +
-                             std::to_string(test.width) + " x " + std::to_string(test.height);
+                             std::to_string(test.width) + " x " + std::to_string(test.height) +
+                             (swapped ? ", swapped" : "");
     const auto sample = [](int index, int count, int start, int length) {
       const double at = std::clamp((index + 0.5) * length / count - 0.5, 0.0, length - 1.0);
       const int first = std::min(static_cast<int>(at), length - 1);
@@ -136,7 +141,8 @@ TEST(PixelBlits, StretchMixesTheFourNearestPixelsOfEachCentre) {
         const int right = std::min(column + 1, test.from.x + test.from.w - 1);
         const int below = std::min(row + 1, test.from.y + test.from.h - 1);
         for (const int shift : {0, 8, 16, 24}) {
-          const auto value = [&](int px, int py) { return channel(at(*source, px, py), shift); };
+          const int from = swapped && shift != 8 && shift != 24 ? 16 - shift : shift;
+          const auto value = [&](int px, int py) { return channel(at(*source, px, py), from); };
           const double expected =
               (value(column, row) * (1 - across) + value(right, row) * across) * (1 - down) +
               (value(column, below) * (1 - across) + value(right, below) * across) * down;
@@ -144,6 +150,62 @@ TEST(PixelBlits, StretchMixesTheFourNearestPixelsOfEachCentre) {
           ASSERT_NEAR(channel(at(*target, x, y), shift), expected, 2.0)
               << what << " at " << x << ", " << y << ", the byte from bit " << shift;
         }
+      }
+    }
+  }
+}
+
+TEST(PixelBlits, AMostlyClearPictureIsStretchedAndBlendedWithinItsRunsAlone) {
+  // A band across a clear picture, as a turned one is, with a clear row and a row with one pixel.
+  const auto source = surfaceOf(40, 30);
+  SDL_FillRect(source.get(), nullptr, 0x00ffffff);
+  for (int y = 0; y < source->h; ++y) {
+    for (int x = 0; x < source->w; ++x) {
+      if (y != 12 && y != 25 && std::abs(x - y - 5) < 4) at(*source, x, y) = sourcePixel(x, y) | 0x80000000;
+    }
+  }
+  at(*source, 39, 12) = 0xff102030;
+  const std::vector<park::Run> runs = runsOf(*source);
+  EXPECT_EQ(runs[0].first, 2);
+  EXPECT_EQ(runs[0].end, 9);
+  EXPECT_EQ(runs[12].first, 39);
+  EXPECT_EQ(runs[25].first, runs[25].end);
+  for (const auto& [width, height] : {std::pair{47, 35}, std::pair{40, 30}, std::pair{33, 26}}) {
+    const auto whole = surfaceOf(width, height);
+    const auto withinRuns = surfaceOf(width, height);
+    std::vector<park::Run> targetRuns;
+    stretchPixels(*source, {0, 0, 40, 30}, *whole);
+    stretchPixels(*source, {0, 0, 40, 30}, *withinRuns, false, runs, &targetRuns);
+    ASSERT_EQ(targetRuns.size(), static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const std::uint32_t expected = at(*whole, x, y);
+        const std::uint32_t got = at(*withinRuns, x, y);
+        const std::string where =
+            std::to_string(width) + " wide, at " + std::to_string(x) + ", " + std::to_string(y);
+        if (expected >> 24 != 0) {
+          ASSERT_EQ(got, expected) << where;
+          ASSERT_TRUE(x >= targetRuns[y].first && x < targetRuns[y].end) << where;
+        } else {
+          ASSERT_EQ(got >> 24, 0u) << where;
+        }
+      }
+    }
+    // Blending within the runs leaves out only clear pixels.
+    const auto blendedWhole = surfaceOf(60, 50, SDL_PIXELFORMAT_RGB888);
+    const auto blendedWithin = surfaceOf(60, 50, SDL_PIXELFORMAT_RGB888);
+    for (SDL_Surface* target : {blendedWhole.get(), blendedWithin.get()}) {
+      for (int y = 0; y < target->h; ++y) {
+        for (int x = 0; x < target->w; ++x) at(*target, x, y) = targetPixel(x, y);
+      }
+    }
+    const SDL_Rect part{2, 3, width - 4, height - 5};
+    blendPixels(*withinRuns, part, *blendedWhole, {5, 4}, {0, 0, 60, 50});
+    blendPixels(*withinRuns, part, *blendedWithin, {5, 4}, {0, 0, 60, 50}, kWhite, targetRuns);
+    for (int y = 0; y < 50; ++y) {
+      for (int x = 0; x < 60; ++x) {
+        ASSERT_EQ(at(*blendedWithin, x, y) & 0xffffff, at(*blendedWhole, x, y) & 0xffffff)
+            << width << " wide, blended at " << x << ", " << y;
       }
     }
   }

@@ -50,13 +50,6 @@ void changeEach(SDL_Surface& surface, const auto& change) {
   }
 }
 
-/// Pixels in the order in which they are kept, red first in memory, turned into ours. Smooth stretching works
-/// on each byte alone, so it may be done before this.
-void redBlueSwapped(SDL_Surface& surface) {
-  changeEach(surface,
-             [](Uint32 pixel) { return (pixel & 0xff00ff00) | (pixel & 0xff) << 16 | (pixel >> 16 & 0xff); });
-}
-
 /// Multiplies each pixel by `tint`, as the renderer would while it draws it.
 void tinted(SDL_Surface& surface, Color tint) {
   if (tint == kWhite) return;
@@ -219,6 +212,8 @@ struct PictureCache::Copy {
   SDL_Point shift{};
   /// Whether it was turned, not stretched, so that it may be stretched from.
   bool base = false;
+  /// A turned copy is mostly clear.
+  std::vector<Run> runs;
   Color tint = kWhite;
 
   std::size_t bytes() const { return static_cast<std::size_t>(width) * height * 4; }
@@ -457,9 +452,8 @@ PictureCache::Piece PictureCache::scaled(const Texture& texture, int level, cons
       SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, corner, source->pitch, kFormat, copy.pixels,
                         copy.pitch);
     } else {
-      // Stretched in the order in which the pixels are kept, and then put in ours.
-      stretchPixels(*source, from, copy);
-      redBlueSwapped(copy);
+      // Put in our order as they are stretched.
+      stretchPixels(*source, from, copy, true);
     }
     mirror(copy, flip);
     tinted(copy, tint);
@@ -544,7 +538,7 @@ PictureCache::Placed PictureCache::turned(const Texture& texture, int level, con
   const SDL_Rect place = turn.place();
   const Turn local = fromCorner(turn);
   const auto placed = [&](const Copy& copy) {
-    return Placed{{.pixels = copy.pixels.get(), .from = {0, 0, copy.width, copy.height}},
+    return Placed{{.pixels = copy.pixels.get(), .from = {0, 0, copy.width, copy.height}, .runs = copy.runs},
                   {place.x + copy.shift.x, place.y + copy.shift.y, copy.width, copy.height}};
   };
   if (const Copy* const copy = findTurned(entry, level, from, local)) {
@@ -568,7 +562,7 @@ PictureCache::Placed PictureCache::turned(const Texture& texture, int level, con
                   static_cast<int>(std::lround(turn.centre.y - base->turn->centre.y * stretch)) - place.y};
     const SDL_Rect baseRect{0, 0, base->width, base->height};
     made.pixels = newPixels(made.width, made.height, [&](SDL_Surface& stretched) {
-      stretchPixels(*base->pixels, baseRect, stretched);
+      stretchPixels(*base->pixels, baseRect, stretched, false, base->runs, &made.runs);
       return true;
     });
   } else {
@@ -577,6 +571,7 @@ PictureCache::Placed PictureCache::turned(const Texture& texture, int level, con
     made.base = true;
     made.pixels = newPixels(made.width, made.height, [&](SDL_Surface& copy) {
       turnInto(pixels(entry, texture, level), from, turn, copy);
+      made.runs = runsOf(copy);
       return true;
     });
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/graphics/texture.h"
+#include "platform/graphics/pixel_blits.h"
 #include "platform/sdl_handles.h"
 
 namespace park {
@@ -53,10 +54,12 @@ class PictureCache {
   SDL_Texture* level(const Texture& texture, int level);
   /// The same in memory, without one.
   const SDL_Surface* levelPixels(const Texture& texture, int level);
-  /// Pixels to be drawn one to one, without a GPU: the part `from` of `pixels`.
+  /// Pixels to be drawn one to one, without a GPU: the part `from` of `pixels`, and the runs of its rows if
+  /// it keeps them.
   struct Piece {
     const SDL_Surface* pixels = nullptr;
     SDL_Rect from{};
+    std::span<const Run> runs;
   };
 
   /// The part `from` of a level, stretched to exactly `width` x `height`, mirrored by `flip` and tinted by

@@ -155,8 +155,10 @@ void mixRows(const std::uint32_t* above, const std::uint32_t* below, std::uint32
 
 }  // namespace
 
-void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target) {
+void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, bool swapped,
+                   std::span<const Run> runs, std::vector<Run>* targetRuns) {
   if (from.w <= 0 || from.h <= 0) return;
+  if (targetRuns) targetRuns->assign(static_cast<std::size_t>(target.h), Run{0, target.w});
   // Where each column's pixels come from. Two neighbours are always read: the last column is taken whole
   // from the second of its last two.
   std::vector<Sample> columns(static_cast<std::size_t>(target.w));
@@ -183,14 +185,46 @@ void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface&
 #endif
   for (int y = 0; y < target.h; ++y) {
     const Sample down = sampleAt(y, target.h, from.y, from.h);
-    const std::uint32_t* line = row(down.first);
-    if (down.share != 0) {
-      mixRows(line, row(down.first + 1), mixed.data(), from.w, down.share);
-      line = mixed.data();
-    }
     auto* const into = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
                                                         static_cast<std::ptrdiff_t>(y) * target.pitch);
+    // The source's columns that may not be clear, and the target's that read them.
+    int low = 0;
+    int high = from.w;
     int x = 0;
+    int end = target.w;
+    if (!runs.empty()) {
+      const auto within = [&](int sourceRow) {
+        const Run& run = runs[sourceRow];
+        return Run{std::max(run.first - from.x, 0), std::min(run.end - from.x, from.w)};
+      };
+      Run reached = within(down.first);
+      if (down.share != 0) {
+        const Run below = within(down.first + 1);
+        if (below.end > below.first) {
+          reached = reached.end > reached.first
+                        ? Run{std::min(reached.first, below.first), std::max(reached.end, below.end)}
+                        : below;
+        }
+      }
+      if (reached.end > reached.first) {
+        while (x < target.w && columns[x].first + 1 < reached.first) ++x;
+        while (end > x && columns[end - 1].first >= reached.end) --end;
+      } else {
+        end = x;
+      }
+      std::fill(into, into + x, 0);
+      std::fill(into + end, into + target.w, 0);
+      if (targetRuns) (*targetRuns)[y] = {x, end};
+      if (end == x) continue;
+      // The mixed row is read a pixel either side.
+      low = std::max(reached.first - 1, 0);
+      high = std::min(reached.end + 1, from.w);
+    }
+    const std::uint32_t* line = row(down.first);
+    if (down.share != 0) {
+      mixRows(line + low, row(down.first + 1) + low, mixed.data() + low, high - low, down.share);
+      line = mixed.data();
+    }
 #if defined(__SSE2__)
     if (!wide && line != mixed.data()) {
       mixed[0] = line[0];
@@ -206,13 +240,17 @@ void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface&
           _mm_mullo_epi16(pair, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights[column].data())));
       return _mm_add_epi16(weighed, _mm_srli_si128(weighed, 8));
     };
-    for (; x + 2 <= target.w; x += 2) {
+    const auto two = [&](int column) {
       const __m128i both =
-          _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(mixed2(x), mixed2(x + 1)), half), 8);
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(into + x), _mm_packus_epi16(both, both));
+          _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(mixed2(column), mixed2(column + 1)), half), 8);
+      constexpr int kSwapped = _MM_SHUFFLE(3, 0, 1, 2);
+      return swapped ? _mm_shufflehi_epi16(_mm_shufflelo_epi16(both, kSwapped), kSwapped) : both;
+    };
+    for (; x + 4 <= end; x += 4) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(into + x), _mm_packus_epi16(two(x), two(x + 2)));
     }
 #endif
-    for (; x < target.w; ++x) {
+    for (; x < end; ++x) {
       const auto [first, share] = columns[x];
       const std::uint32_t a = line[first];
       const std::uint32_t b = share != 0 ? line[first + 1] : a;
@@ -221,7 +259,8 @@ void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface&
                 0xff00ff)
                << shift;
       };
-      into[x] = pair(0) | pair(8);
+      const std::uint32_t pixel = pair(0) | pair(8);
+      into[x] = swapped ? (pixel & 0xff00ff00) | (pixel & 0xff) << 16 | (pixel >> 16 & 0xff) : pixel;
     }
   }
 }
@@ -241,12 +280,35 @@ void copyPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& ta
 }
 
 void blendPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point to,
-                 const SDL_Rect& clip, Color tint) {
+                 const SDL_Rect& clip, Color tint, std::span<const Run> runs) {
   Span span;
   if (tint.a == 0 || !spanOf(from, target, to, clip, span)) return;
   for (int y = 0; y < span.to.h; ++y) {
-    blendRow(sourceRow(source, span, y), targetRow(target, span, y), span.to.w, tint);
+    int first = 0;
+    int end = span.to.w;
+    if (!runs.empty()) {
+      const Run& run = runs[span.from.y + y];
+      first = std::max(first, run.first - span.from.x);
+      end = std::min(end, run.end - span.from.x);
+      if (end <= first) continue;
+    }
+    blendRow(sourceRow(source, span, y) + first, targetRow(target, span, y) + first, end - first, tint);
   }
+}
+
+std::vector<Run> runsOf(const SDL_Surface& pixels) {
+  std::vector<Run> runs(static_cast<std::size_t>(pixels.h));
+  for (int y = 0; y < pixels.h; ++y) {
+    const auto* const row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(pixels.pixels) + static_cast<std::ptrdiff_t>(y) * pixels.pitch);
+    const auto clear = [](std::uint32_t pixel) { return pixel >> 24 == 0; };
+    int first = 0;
+    while (first < pixels.w && clear(row[first])) ++first;
+    int end = pixels.w;
+    while (end > first && clear(row[end - 1])) --end;
+    runs[y] = {first, end};
+  }
+  return runs;
 }
 
 }  // namespace park

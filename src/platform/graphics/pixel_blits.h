@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include <SDL.h>
 
 #include "engine/core/color.h"
@@ -13,17 +16,32 @@ namespace park {
 /// Each draws the part `from` of `source` with its top left at `to` in `target`, within `clip`, which is in
 /// the target's pixels.
 
+/// Where a row of pixels may not be clear: from column `first` up to `end`. A picture that is mostly clear,
+/// as a turned one is, keeps one for each of its rows, so that the clear parts are passed over.
+struct Run {
+  int first = 0;
+  int end = 0;
+};
+
+/// The run of each row of `pixels`.
+std::vector<Run> runsOf(const SDL_Surface& pixels);
+
 /// Copies the pixels as they are, as for the opaque parts of pictures.
 void copyPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point to,
                 const SDL_Rect& clip);
 
-/// Blends the pixels over the target by their alpha, having multiplied each by `tint`.
+/// Blends the pixels over the target by their alpha, having multiplied each by `tint`; only within `runs`,
+/// if the source has them.
 void blendPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point to,
-                 const SDL_Rect& clip, Color tint = kWhite);
+                 const SDL_Rect& clip, Color tint = kWhite, std::span<const Run> runs = {});
 
 /// Fills the whole of `target` with the part `from` of `source`, stretched smoothly: each pixel mixes the
-/// four nearest to where its centre falls. Each byte of a pixel is stretched alone, whatever it holds.
-void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target);
+/// four nearest to where its centre falls. Each byte of a pixel is stretched alone, whatever it holds; with
+/// `swapped`, the first and the third then change places, as from pixels kept red first to ours. Where the
+/// source has `runs`, only what they reach is stretched, the rest made clear, and the target's are kept in
+/// `targetRuns`.
+void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, bool swapped = false,
+                   std::span<const Run> runs = {}, std::vector<Run>* targetRuns = nullptr);
 
 /// Whether a surface keeps its pixels as these draw them.
 bool drawsDirectly(const SDL_Surface& surface);

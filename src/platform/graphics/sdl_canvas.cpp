@@ -499,7 +499,7 @@ void SdlCanvas::paintPicture(const DrawCommand& command, const SDL_Rect& clip) {
         isAsIs(command)
             ? PictureCache::Piece{pictures_.levelPixels(picture, command.level), command.from}
             : pictures_.scaled(picture, command.level, command.from, to.w, to.h, command.flip, command.tint);
-    if (piece.pixels) paintPixels(*piece.pixels, piece.from, {to.x, to.y}, clip, !opaque, kWhite);
+    if (piece.pixels) paintPixels(piece, {to.x, to.y}, clip, !opaque, kWhite);
     return;
   }
   SDL_Texture* const texture = pictures_.level(picture, command.level);
@@ -521,8 +521,7 @@ void SdlCanvas::paintTurned(const DrawCommand& command, const SDL_Rect& clip) {
     const PictureCache::Placed turned =
         pictures_.turned(*command.picture, command.level, command.from, turnOf(command));
     if (turned.piece.pixels) {
-      paintPixels(*turned.piece.pixels, turned.piece.from, {turned.to.x, turned.to.y}, clip, true,
-                  command.tint);
+      paintPixels(turned.piece, {turned.to.x, turned.to.y}, clip, true, command.tint);
     }
     return;
   }
@@ -536,17 +535,17 @@ void SdlCanvas::paintTurned(const DrawCommand& command, const SDL_Rect& clip) {
                     static_cast<SDL_RendererFlip>(command.flip));
 }
 
-void SdlCanvas::paintPixels(const SDL_Surface& pixels, const SDL_Rect& from, SDL_Point to,
-                            const SDL_Rect& clip, bool blended, Color tint) {
+void SdlCanvas::paintPixels(const PictureCache::Piece& piece, SDL_Point to, const SDL_Rect& clip,
+                            bool blended, Color tint) {
   // What the renderer has been asked to draw before must be drawn first.
   SDL_RenderFlush(target_.renderer);
   const SDL_Point& offset = target_.offset;
   const SDL_Rect within{clip.x + offset.x, clip.y + offset.y, clip.w, clip.h};
   const SDL_Point at{to.x + offset.x, to.y + offset.y};
   if (blended) {
-    blendPixels(pixels, from, *target_.pixels, at, within, tint);
+    blendPixels(*piece.pixels, piece.from, *target_.pixels, at, within, tint, piece.runs);
   } else {
-    copyPixels(pixels, from, *target_.pixels, at, within);
+    copyPixels(*piece.pixels, piece.from, *target_.pixels, at, within);
   }
 }
 

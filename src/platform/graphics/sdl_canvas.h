@@ -82,9 +82,9 @@ class SdlCanvas : public Canvas {
   /// Within `clip`.
   void paintPicture(const DrawCommand& command, const SDL_Rect& clip);
   void paintTurned(const DrawCommand& command, const SDL_Rect& clip);
-  /// Without a GPU: the part `from` of `pixels`, one to one with its top left at `to`, within `clip`.
-  void paintPixels(const SDL_Surface& pixels, const SDL_Rect& from, SDL_Point to, const SDL_Rect& clip,
-                   bool blended, Color tint);
+  /// Without a GPU: the piece one to one with its top left at `to`, within `clip`.
+  void paintPixels(const PictureCache::Piece& piece, SDL_Point to, const SDL_Rect& clip, bool blended,
+                   Color tint);
   /// Draws the off-screen picture for a warp.
   void drawCapture(const std::function<void()>& draw);
   void setClip(const SDL_Rect& clip);
