@@ -301,7 +301,7 @@ using UprightPictures = AsSdlDraws;
 
 TEST_F(UprightPictures, AreDrawnAsSdlStretchesAndTintsThemAtEverySizeAndMirrored) {
   // Copies are stretched from the decoded pixels, and from halved ones below half their size. Without a GPU
-  // they carry their tint too, also at their own size.
+  // the tint is applied as they are blended, also at their own size.
   auto scene = std::make_unique<Scene>("Sizes");
   const std::array<Placement, 6> placements{
       {{}, {.scale = 1.7f}, {.scale = {-1.2f, 1}}, {.scale = {1, -0.9f}}, {.scale = 0.45f}, {.scale = 0.2f}}};

@@ -42,24 +42,6 @@ std::optional<Color> uniformColour(const Image& image) {
 // In memory, pixels are kept as the canvas blends them: alpha highest, then red, green and blue.
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
-/// Replaces each pixel of `surface` with `change` of it.
-void changeEach(SDL_Surface& surface, const auto& change) {
-  for (int y = 0; y < surface.h; ++y) {
-    auto* const row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
-    for (int x = 0; x < surface.w; ++x) row[x] = change(row[x]);
-  }
-}
-
-/// Multiplies each pixel by `tint`, as the renderer would while it draws it.
-void tinted(SDL_Surface& surface, Color tint) {
-  if (tint == kWhite) return;
-  const auto times = [](Uint32 channel, Uint32 by) { return channel * by / 255; };
-  changeEach(surface, [&](Uint32 pixel) {
-    return times(pixel >> 24, tint.a) << 24 | times(pixel >> 16 & 0xff, tint.r) << 16 |
-           times(pixel >> 8 & 0xff, tint.g) << 8 | times(pixel & 0xff, tint.b);
-  });
-}
-
 void mirror(SDL_Surface& surface, int flip) {
   auto* const pixels = static_cast<Uint32*>(surface.pixels);
   const int stride = surface.pitch / 4;
@@ -214,7 +196,6 @@ struct PictureCache::Copy {
   bool base = false;
   /// A turned copy is mostly clear.
   std::vector<Run> runs;
-  Color tint = kWhite;
 
   std::size_t bytes() const { return static_cast<std::size_t>(width) * height * 4; }
 };
@@ -332,11 +313,10 @@ const SDL_Surface* PictureCache::levelPixels(const Texture& texture, int level) 
 }
 
 PictureCache::Copy* PictureCache::find(Entry& entry, int level, const SDL_Rect& from, int width, int height,
-                                       int flip, Color tint) {
+                                       int flip) {
   for (Copy& copy : entry.copies) {
     if (copy.level == level && copy.width == width && copy.height == height && copy.flip == flip &&
-        copy.tint == tint && copy.generation == generation_ && SDL_RectEquals(&copy.from, &from) &&
-        !copy.turn) {
+        copy.generation == generation_ && SDL_RectEquals(&copy.from, &from) && !copy.turn) {
       copy.lastShown = frame_;
       return &copy;
     }
@@ -345,8 +325,8 @@ PictureCache::Copy* PictureCache::find(Entry& entry, int level, const SDL_Rect& 
 }
 
 bool PictureCache::keep(const Texture& texture, int level, const SDL_Rect& from, int width, int height,
-                        int flip, Color tint) {
-  return find(entryFor(texture), level, from, width, height, flip, tint) != nullptr;
+                        int flip) {
+  return find(entryFor(texture), level, from, width, height, flip) != nullptr;
 }
 
 namespace {
@@ -437,10 +417,10 @@ void PictureCache::spare(SurfaceHandle pixels) {
 }
 
 PictureCache::Piece PictureCache::scaled(const Texture& texture, int level, const SDL_Rect& from, int width,
-                                         int height, int flip, Color tint) {
+                                         int height, int flip) {
   Entry& entry = entryFor(texture);
   const SDL_Rect whole{0, 0, width, height};
-  if (const Copy* const copy = find(entry, level, from, width, height, flip, tint)) {
+  if (const Copy* const copy = find(entry, level, from, width, height, flip)) {
     return {.pixels = copy->pixels.get(), .from = whole};
   }
   const Image& pixels = this->pixels(entry, texture, level);
@@ -456,7 +436,6 @@ PictureCache::Piece PictureCache::scaled(const Texture& texture, int level, cons
       stretchPixels(*source, from, copy, true);
     }
     mirror(copy, flip);
-    tinted(copy, tint);
     return true;
   });
   if (!made) return {};
@@ -467,8 +446,7 @@ PictureCache::Piece PictureCache::scaled(const Texture& texture, int level, cons
                                                     .flip = flip,
                                                     .generation = generation_,
                                                     .lastShown = frame_,
-                                                    .pixels = std::move(made),
-                                                    .tint = tint});
+                                                    .pixels = std::move(made)});
   copyBytes_ += copy.bytes();
   return {.pixels = copy.pixels.get(), .from = whole};
 }

@@ -62,13 +62,11 @@ class PictureCache {
     std::span<const Run> runs;
   };
 
-  /// The part `from` of a level, stretched to exactly `width` x `height`, mirrored by `flip` and tinted by
-  /// `tint`, which would cost more to apply as the pixels are blended.
-  Piece scaled(const Texture& texture, int level, const SDL_Rect& from, int width, int height, int flip,
-               Color tint);
+  /// The part `from` of a level, stretched to exactly `width` x `height` and mirrored by `flip`. A tint is
+  /// applied as it is blended, so that a picture that fades keeps its copy.
+  Piece scaled(const Texture& texture, int level, const SDL_Rect& from, int width, int height, int flip);
   /// Keeps that copy, if there is one, as if it had been drawn: it is still shown. False if there is none.
-  bool keep(const Texture& texture, int level, const SDL_Rect& from, int width, int height, int flip,
-            Color tint);
+  bool keep(const Texture& texture, int level, const SDL_Rect& from, int width, int height, int flip);
   /// The part `from` of a level turned, and where it goes, one to one: within a pixel of `turn.place()`. It
   /// is turned in one pass and kept for as long as it is shown. A picture that keeps its angle but pulses is
   /// turned once, and stretched from then on, as an upright one is.
@@ -94,7 +92,7 @@ class PictureCache {
 
  private:
   Entry& entryFor(const Texture& texture);
-  Copy* find(Entry& entry, int level, const SDL_Rect& from, int width, int height, int flip, Color tint);
+  Copy* find(Entry& entry, int level, const SDL_Rect& from, int width, int height, int flip);
   Copy* findTurned(Entry& entry, int level, const SDL_Rect& from, const Turn& local);
   /// A copy turned as `turn` is, of which this one may be a stretch.
   Copy* findBase(Entry& entry, int level, const SDL_Rect& from, const Turn& turn);

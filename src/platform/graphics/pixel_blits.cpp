@@ -121,6 +121,16 @@ Sample sampleAt(int index, int count, int start, int length) {
   return {start + (fixed >> 8), fixed & 0xff};
 }
 
+/// Each byte of `a` * (256 - `share`) + `b` * `share`, over 256, rounded.
+std::uint32_t mixPair(std::uint32_t a, std::uint32_t b, int share) {
+  const auto pair = [&](int shift) {
+    return (((a >> shift & 0xff00ff) * (256 - share) + (b >> shift & 0xff00ff) * share + 0x800080) >> 8 &
+            0xff00ff)
+           << shift;
+  };
+  return pair(0) | pair(8);
+}
+
 /// Mixes two rows: each byte is `above` * (256 - `share`) + `below` * `share`, over 256.
 void mixRows(const std::uint32_t* above, const std::uint32_t* below, std::uint32_t* into, int width,
              int share) {
@@ -142,15 +152,7 @@ void mixRows(const std::uint32_t* above, const std::uint32_t* below, std::uint32
     _mm_storeu_si128(reinterpret_cast<__m128i*>(into + x), _mm_packus_epi16(low, high));
   }
 #endif
-  for (; x < width; ++x) {
-    const std::uint32_t a = above[x];
-    const std::uint32_t b = below[x];
-    const auto pair = [&](std::uint32_t mask, int shift) {
-      return (((a >> shift & mask) * (256 - share) + (b >> shift & mask) * share + 0x800080) >> 8 & mask)
-             << shift;
-    };
-    into[x] = pair(0xff00ff, 0) | pair(0xff00ff, 8);
-  }
+  for (; x < width; ++x) into[x] = mixPair(above[x], below[x], share);
 }
 
 }  // namespace
@@ -167,15 +169,13 @@ void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface&
     if (columns[x].first == from.w - 1) columns[x] = from.w > 1 ? Sample{from.w - 2, 256} : Sample{0, 0};
   }
   // Each row of the target mixes two rows of the source, which are mixed first across their width.
-  std::vector<std::uint32_t> mixed(static_cast<std::size_t>(from.w) + 1);
+  std::vector<std::uint32_t> mixed(static_cast<std::size_t>(from.w));
   const auto row = [&](int y) {
     return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(source.pixels) +
                                                   static_cast<std::ptrdiff_t>(y) * source.pitch) +
            from.x;
   };
 #if defined(__SSE2__)
-  // A picture one pixel wide is read from its mixed row, which has room for a second.
-  const bool wide = from.w > 1;
   std::vector<std::array<std::int16_t, 8>> weights(columns.size());
   for (std::size_t x = 0; x < columns.size(); ++x) {
     const auto keep = static_cast<std::int16_t>(256 - columns[x].share);
@@ -226,10 +226,6 @@ void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface&
       line = mixed.data();
     }
 #if defined(__SSE2__)
-    if (!wide && line != mixed.data()) {
-      mixed[0] = line[0];
-      line = mixed.data();
-    }
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(128);
     // A pixel and its neighbour, a channel in each 16 bits, weighed and summed.
@@ -246,20 +242,15 @@ void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface&
       constexpr int kSwapped = _MM_SHUFFLE(3, 0, 1, 2);
       return swapped ? _mm_shufflehi_epi16(_mm_shufflelo_epi16(both, kSwapped), kSwapped) : both;
     };
-    for (; x + 4 <= end; x += 4) {
+    // A picture one pixel wide has no neighbour to read, and is stretched a pixel at a time.
+    for (; from.w > 1 && x + 4 <= end; x += 4) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(into + x), _mm_packus_epi16(two(x), two(x + 2)));
     }
 #endif
     for (; x < end; ++x) {
       const auto [first, share] = columns[x];
       const std::uint32_t a = line[first];
-      const std::uint32_t b = share != 0 ? line[first + 1] : a;
-      const auto pair = [&](int shift) {
-        return (((a >> shift & 0xff00ff) * (256 - share) + (b >> shift & 0xff00ff) * share + 0x800080) >> 8 &
-                0xff00ff)
-               << shift;
-      };
-      const std::uint32_t pixel = pair(0) | pair(8);
+      const std::uint32_t pixel = mixPair(a, share != 0 ? line[first + 1] : a, share);
       into[x] = swapped ? (pixel & 0xff00ff00) | (pixel & 0xff) << 16 | (pixel >> 16 & 0xff) : pixel;
     }
   }

@@ -383,11 +383,10 @@ void SdlCanvas::prepareComing(Uint64 frameStart) {
   for (const DrawCommand& command : coming) {
     const SDL_Rect& to = command.to;
     if (isAsIs(command)) continue;
-    if (pictures_.keep(*command.picture, command.level, command.from, to.w, to.h, command.flip, command.tint))
-      continue;
+    if (pictures_.keep(*command.picture, command.level, command.from, to.w, to.h, command.flip)) continue;
     if (!std::exchange(quick, false)) continue;
     if (pictures_.reserve(to.w, to.h)) {
-      pictures_.scaled(*command.picture, command.level, command.from, to.w, to.h, command.flip, command.tint);
+      pictures_.scaled(*command.picture, command.level, command.from, to.w, to.h, command.flip);
     }
   }
 }
@@ -426,8 +425,7 @@ void SdlCanvas::emit(DrawCommand command, std::span<const SDL_Vertex> vertices) 
   if (!painting_) {
     // What is still shown keeps its scaled copy, though only a part of the view may be drawn.
     if (command.kind == DrawCommand::Kind::Picture && isSoftware()) {
-      pictures_.keep(*command.picture, command.level, command.from, command.to.w, command.to.h, command.flip,
-                     command.tint);
+      pictures_.keep(*command.picture, command.level, command.from, command.to.w, command.to.h, command.flip);
     }
     if (command.kind == DrawCommand::Kind::Turned && isSoftware()) {
       pictures_.keep(*command.picture, command.level, command.from, turnOf(command));
@@ -485,9 +483,7 @@ void SdlCanvas::paint(const DrawCommand& command, std::span<const SDL_Vertex> ve
 }
 
 bool SdlCanvas::isAsIs(const DrawCommand& command) {
-  // Without a GPU a copy has the tint in it too.
-  return command.from.w == command.to.w && command.from.h == command.to.h && command.flip == SDL_FLIP_NONE &&
-         command.tint == kWhite;
+  return command.from.w == command.to.w && command.from.h == command.to.h && command.flip == SDL_FLIP_NONE;
 }
 
 void SdlCanvas::paintPicture(const DrawCommand& command, const SDL_Rect& clip) {
@@ -496,10 +492,10 @@ void SdlCanvas::paintPicture(const DrawCommand& command, const SDL_Rect& clip) {
   if (isSoftware()) {
     const SDL_Rect& to = command.to;
     const PictureCache::Piece piece =
-        isAsIs(command)
-            ? PictureCache::Piece{pictures_.levelPixels(picture, command.level), command.from}
-            : pictures_.scaled(picture, command.level, command.from, to.w, to.h, command.flip, command.tint);
-    if (piece.pixels) paintPixels(piece, {to.x, to.y}, clip, !opaque, kWhite);
+        isAsIs(command) ? PictureCache::Piece{pictures_.levelPixels(picture, command.level), command.from}
+                        : pictures_.scaled(picture, command.level, command.from, to.w, to.h, command.flip);
+    // An opaque picture is copied, unless it is tinted.
+    if (piece.pixels) paintPixels(piece, {to.x, to.y}, clip, !opaque || command.tint != kWhite, command.tint);
     return;
   }
   SDL_Texture* const texture = pictures_.level(picture, command.level);
