@@ -57,8 +57,7 @@ class PartialDrawing : public GameTest {
                              << first % kWidth << ", y " << first / kWidth;
   }
 
-  void openScene(std::string_view name, int argument) {
-    const std::vector<int> arguments{argument};
+  void openScene(std::string_view name, std::vector<int> arguments) {
     open(SceneIndex::all().find(name)->create(arguments));
     compare();
   }
@@ -105,14 +104,40 @@ TEST_F(PartialDrawing, TheTitleMenuWithItsDialogAndTheWayToTheCatalogue) {
 
 TEST_F(PartialDrawing, GamesWithThingsThatTurnFlyAndFall) {
   // Balloons rise, the bow turns and arrows fly.
-  openScene("GameSence302", 1);
+  openScene("GameSence302", {1});
   play(20);
   tapAndPlay({400, 240}, 30);
   tapAndPlay({500, 300}, 30);
   // Blocks fall and tumble.
-  openScene("GameSence102", 1);
+  openScene("GameSence102", {1});
   play(20);
   tapAndPlay({400, 200}, 60);
+  // The bomb's wires pulse, turned, and one is cut.
+  openScene("GameSence516", {2, 0});
+  play(20);
+  tapAndPlay({320, 317}, 20);
+}
+
+TEST_F(PartialDrawing, ATurnedPictureChangesOnlyWhatItsTurnedBoxCovers) {
+  // Over a busy background, pictures turn, move and pulse: one of a few opaque texels, magnified, so that its
+  // smoothed edge is wide, and one as thin as the wires of the bomb quiz.
+  Image texels(6, 4, {230, 200, 40});
+  for (int x = 0; x < texels.width; x += 2) texels.at(x, 1) = {20, 40, 200};
+  auto scene = std::make_unique<Scene>("Turning");
+  scene->addSprite("menubg.png", kViewCentre);
+  Sprite* const magnified = scene->add(std::make_unique<Sprite>(std::make_shared<Texture>("texels", texels)),
+                                       {300, 240}, {.scale = 12, .rotation = 10});
+  Sprite* const wire = scene->addSprite("game516_line_1.png", {560, 200}, {.rotation = 40});
+  open(std::move(scene));
+  compare();
+  for (int i = 1; i <= 24 && !HasFailure(); ++i) {
+    const auto step = static_cast<float>(i);
+    magnified->setRotation(10 + 17 * step);
+    magnified->setPosition({300 + 3.3f * step, 240 - 2.1f * step});
+    wire->setRotation(40 + 5 * step);
+    wire->setScale(1 + 0.05f * static_cast<float>(i % 5));
+    compare();
+  }
 }
 
 TEST_F(PartialDrawing, TheNextFrameOfAnAnimationIsStretchedAheadAsItWillBeShown) {

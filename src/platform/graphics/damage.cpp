@@ -1,6 +1,7 @@
 #include "platform/graphics/damage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace park {
 
@@ -11,18 +12,60 @@ Damage::Damage(int width, int height)
       rows_((height_ + kTile - 1) / kTile),
       marked_(static_cast<std::size_t>(columns_) * rows_) {}
 
-void Damage::add(const SDL_Rect& rect) {
+bool Damage::clipped(const SDL_Rect& rect, SDL_Rect& inside) const {
   const SDL_Rect picture{0, 0, width_, height_};
+  return SDL_IntersectRect(&rect, &picture, &inside) == SDL_TRUE;
+}
+
+void Damage::mark(int row, int left, int right) {
+  for (int column = left / kTile; column <= (right - 1) / kTile; ++column) {
+    auto tile = marked_[static_cast<std::size_t>(row) * columns_ + column];
+    if (!tile) ++tilesMarked_;
+    tile = true;
+  }
+}
+
+void Damage::add(const SDL_Rect& rect) {
   SDL_Rect inside;
-  if (!SDL_IntersectRect(&rect, &picture, &inside)) return;
-  const int right = (inside.x + inside.w - 1) / kTile;
-  const int bottom = (inside.y + inside.h - 1) / kTile;
-  for (int row = inside.y / kTile; row <= bottom; ++row) {
-    for (int column = inside.x / kTile; column <= right; ++column) {
-      auto tile = marked_[static_cast<std::size_t>(row) * columns_ + column];
-      if (!tile) ++tilesMarked_;
-      tile = true;
+  if (!clipped(rect, inside)) return;
+  for (int row = inside.y / kTile; row <= (inside.y + inside.h - 1) / kTile; ++row) {
+    mark(row, inside.x, inside.x + inside.w);
+  }
+}
+
+void Damage::add(std::span<const SDL_FPoint> corners, const SDL_Rect& within) {
+  SDL_Rect inside;
+  if (corners.empty() || !clipped(within, inside)) return;
+  for (int row = inside.y / kTile; row <= (inside.y + inside.h - 1) / kTile; ++row) {
+    const auto top = static_cast<float>(std::max(row * kTile, inside.y));
+    const auto bottom = static_cast<float>(std::min((row + 1) * kTile, inside.y + inside.h));
+    // Where the edges cross the band of the row's pixels, which is as far as the shape reaches in it.
+    float left = static_cast<float>(width_);
+    float right = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const SDL_FPoint& a = corners[i];
+      const SDL_FPoint& b = corners[(i + 1) % corners.size()];
+      float enter = 0;
+      float leave = 1;
+      if (a.y == b.y) {
+        if (a.y < top || a.y > bottom) continue;
+      } else {
+        enter = (top - a.y) / (b.y - a.y);
+        leave = (bottom - a.y) / (b.y - a.y);
+        if (enter > leave) std::swap(enter, leave);
+        enter = std::max(enter, 0.0f);
+        leave = std::min(leave, 1.0f);
+        if (enter > leave) continue;
+      }
+      for (const float share : {enter, leave}) {
+        const float x = a.x + (b.x - a.x) * share;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
     }
+    const int first = std::max(static_cast<int>(std::floor(left)), inside.x);
+    const int end = std::min(static_cast<int>(std::ceil(right)), inside.x + inside.w);
+    if (first < end) mark(row, first, end);
   }
 }
 
@@ -62,8 +105,8 @@ std::vector<SDL_Rect> Damage::rects() const {
 }
 
 std::vector<SDL_Rect> Damage::joinedIfCompact(std::vector<SDL_Rect> rects) const {
-  // A picture that spans several rectangles is drawn once for each, and one that is turned is turned again
-  // each time, so a few more tiles cost less than more rectangles.
+  // A picture that spans several rectangles is drawn once for each, so a few more tiles cost less than more
+  // rectangles.
   SDL_Rect hull = rects.front();
   long area = 0;
   for (const SDL_Rect& rect : rects) {

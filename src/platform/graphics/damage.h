@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include <SDL.h>
@@ -15,6 +16,9 @@ class Damage {
   Damage(int width, int height);
 
   void add(const SDL_Rect& rect);
+  /// The tiles that the convex shape with these corners, in order, touches within `within`: a turned picture
+  /// changes little of its box.
+  void add(std::span<const SDL_FPoint> corners, const SDL_Rect& within);
   bool isEmpty() const { return tilesMarked_ == 0; }
   /// The share of the picture's tiles that are marked, from 0 to 1.
   float share() const;
@@ -25,6 +29,10 @@ class Damage {
 
  private:
   std::vector<SDL_Rect> joinedIfCompact(std::vector<SDL_Rect> rects) const;
+  /// The part of `rect` within the picture, if any.
+  bool clipped(const SDL_Rect& rect, SDL_Rect& inside) const;
+  /// The tiles of `row` that hold columns `left` up to `right` of its pixels.
+  void mark(int row, int left, int right);
 
   int width_;
   int height_;

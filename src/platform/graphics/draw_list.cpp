@@ -1,7 +1,10 @@
 #include "platform/graphics/draw_list.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace park {
 namespace {
@@ -71,6 +74,33 @@ bool markEdits(const DrawList& before, const DrawList& after, std::size_t skip, 
   return false;
 }
 
+/// Marks what the command may change: for a turned picture, its turned box grown by what smoothing and
+/// stretching a copy of it may add, which is less than it is bounded by.
+void addBounds(const DrawCommand& command, Damage& damage) {
+  if (command.kind != DrawCommand::Kind::Turned) return damage.add(command.bounds);
+  const SDL_FRect& box = command.turnedTo;
+  // Smoothing reaches half a texel beyond the box, a copy stretched from another turned one by up to a
+  // quarter more, and rounding a pixel: a whole texel and two pixels hold all three.
+  const float texel = std::max(box.w / static_cast<float>(std::max(command.from.w, 1)),
+                               box.h / static_cast<float>(std::max(command.from.h, 1)));
+  const float margin = 2 + texel;
+  const float halfWidth = box.w / 2 + margin;
+  const float halfHeight = box.h / 2 + margin;
+  const double radians = command.degrees * std::numbers::pi / 180;
+  const auto cos = static_cast<float>(std::cos(radians));
+  const auto sin = static_cast<float>(std::sin(radians));
+  const SDL_FPoint centre{box.x + box.w / 2, box.y + box.h / 2};
+  std::array<SDL_FPoint, 4> corners{};
+  const std::array<SDL_FPoint, 4> unturned{{{-halfWidth, -halfHeight},
+                                            {halfWidth, -halfHeight},
+                                            {halfWidth, halfHeight},
+                                            {-halfWidth, halfHeight}}};
+  std::ranges::transform(unturned, corners.begin(), [&](const SDL_FPoint& corner) {
+    return SDL_FPoint{centre.x + corner.x * cos - corner.y * sin, centre.y + corner.x * sin + corner.y * cos};
+  });
+  damage.add(corners, command.bounds);
+}
+
 }  // namespace
 
 void DrawList::clear() {
@@ -128,10 +158,10 @@ void addChanges(const DrawList& before, const DrawList& after, Damage& damage) {
   std::vector<bool> afterKept(b.size());
   markEdits(before, after, skip, beforeEnd, afterEnd, beforeKept, afterKept);
   for (std::size_t i = skip; i < beforeEnd; ++i) {
-    if (!beforeKept[i]) damage.add(a[i].bounds);
+    if (!beforeKept[i]) addBounds(a[i], damage);
   }
   for (std::size_t i = skip; i < afterEnd; ++i) {
-    if (!afterKept[i]) damage.add(b[i].bounds);
+    if (!afterKept[i]) addBounds(b[i], damage);
   }
 }
 
