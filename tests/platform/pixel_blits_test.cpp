@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -208,6 +209,154 @@ TEST(PixelBlits, AMostlyClearPictureIsStretchedAndBlendedWithinItsRunsAlone) {
             << width << " wide, blended at " << x << ", " << y;
       }
     }
+  }
+}
+
+/// A grid of `columns` x `rows` cells over the picture, each two triangles, its corners turned by `degrees`
+/// about the middle of a `size` x `size` target and given `colour`, which may change from corner to corner.
+std::vector<SDL_Vertex> turnedGrid(int size, int columns, int rows, double degrees, float scale,
+                                   const auto& colour) {
+  const double radians = degrees * std::numbers::pi / 180;
+  const auto corner = [&](int column, int row) {
+    const float u = static_cast<float>(column) / static_cast<float>(columns);
+    const float v = static_cast<float>(row) / static_cast<float>(rows);
+    const double x = (u - 0.5) * size * scale;
+    const double y = (v - 0.5) * size * scale;
+    return SDL_Vertex{
+        {static_cast<float>(std::round(size / 2.0 + x * std::cos(radians) - y * std::sin(radians))),
+         static_cast<float>(std::round(size / 2.0 + x * std::sin(radians) + y * std::cos(radians)))},
+        colour(column, row),
+        {u, v}};
+  };
+  std::vector<SDL_Vertex> vertices;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      for (const auto& [c, r] : {std::pair{column, row},
+                                 {column + 1, row},
+                                 {column + 1, row + 1},
+                                 {column, row},
+                                 {column + 1, row + 1},
+                                 {column, row + 1}}) {
+        vertices.push_back(corner(c, r));
+      }
+    }
+  }
+  return vertices;
+}
+
+TEST(PixelBlits, AWarpFillsEachPixelOfAMeshOnceWithTheTexelUnderItsCentre) {
+  // A half-clear white over black shows a pixel filled twice as lighter, and one left out as black.
+  constexpr int kSize = 120;
+  for (const double degrees : {0.0, 17.0, 90.0, 211.0}) {
+    const auto target = surfaceOf(kSize, kSize, SDL_PIXELFORMAT_RGB888);
+    SDL_FillRect(target.get(), nullptr, 0);
+    const std::vector<SDL_Vertex> mesh = turnedGrid(kSize, 7, 5, degrees, 0.7f, [](int, int) {
+      return SDL_Color{255, 255, 255, 128};
+    });
+    warpPixels(nullptr, mesh, *target, {0, 0}, {0, 0, kSize, kSize});
+    // Inside the turned square, away from its rim, every pixel is blended exactly once.
+    const double radians = degrees * std::numbers::pi / 180;
+    int checked = 0;
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        const double dx = x + 0.5 - kSize / 2.0;
+        const double dy = y + 0.5 - kSize / 2.0;
+        const double across = dx * std::cos(radians) + dy * std::sin(radians);
+        const double down = -dx * std::sin(radians) + dy * std::cos(radians);
+        if (std::max(std::abs(across), std::abs(down)) > kSize * 0.35 - 2) continue;
+        ++checked;
+        ASSERT_EQ(at(*target, x, y) & 0xffffff, 0x808080u)
+            << "at " << x << ", " << y << ", turned by " << degrees;
+      }
+    }
+    EXPECT_GT(checked, kSize * kSize / 3);
+  }
+
+  // Shrunk to two thirds, each pixel shows the texel under its centre, which lies a quarter of a texel from
+  // the nearest border.
+  const auto picture = surfaceOf(24, 24);
+  for (int y = 0; y < 24; ++y) {
+    for (int x = 0; x < 24; ++x) at(*picture, x, y) = 0xff000000 | static_cast<std::uint32_t>(y * 24 + x);
+  }
+  const auto target = surfaceOf(24, 24, SDL_PIXELFORMAT_RGB888);
+  warpPixels(picture.get(),
+             turnedGrid(24, 2, 2, 0, 2 / 3.0f,
+                        [](int, int) {
+                          return SDL_Color{255, 255, 255, 255};
+                        }),
+             *target, {0, 0}, {0, 0, 24, 24});
+  for (int y = 4; y < 20; ++y) {
+    for (int x = 4; x < 20; ++x) {
+      const auto texel = [](int pixel) {
+        return static_cast<int>(std::floor((pixel + 0.5 - 12) * 1.5 + 12));
+      };
+      ASSERT_EQ(at(*target, x, y) & 0xffffff, static_cast<std::uint32_t>(texel(y) * 24 + texel(x)))
+          << "at " << x << ", " << y;
+    }
+  }
+}
+
+TEST(PixelBlits, AWarpShowsTheNearestPixelOfWhereEachCentreFallsTintedAndShaded) {
+  // Large texels, so that rounding the corners to whole pixels moves what a pixel shows by little.
+  constexpr int kSize = 120;
+  constexpr int kTexels = 12;
+  const auto picture = surfaceOf(kTexels, kTexels);
+  for (int y = 0; y < kTexels; ++y) {
+    for (int x = 0; x < kTexels; ++x) at(*picture, x, y) = 0xff000000 | (sourcePixel(x, y) & 0xffffff);
+  }
+  struct Case {
+    const char* what;
+    double degrees;
+    float scale;
+    Color tint;
+    bool shaded;
+  };
+  for (const Case& test :
+       {Case{"as it is", 0, 0.8f, kWhite, false}, Case{"turned and shrunk", 30, 0.7f, kWhite, false},
+        Case{"faded", 200, 0.6f, {255, 255, 255, 150}, false},
+        Case{"tinted", 75, 0.75f, {90, 200, 160, 255}, false},
+        Case{"shaded across, without a picture", 12, 0.8f, kWhite, true}}) {
+    const auto shade = [](double u) { return 255 - 150 * u; };
+    const std::vector<SDL_Vertex> mesh =
+        turnedGrid(kSize, 4, 3, test.degrees, test.scale, [&](int column, int) {
+          if (test.shaded) {
+            const auto level = static_cast<std::uint8_t>(std::lround(shade(column / 4.0)));
+            return SDL_Color{level, level, level, 255};
+          }
+          return SDL_Color{test.tint.r, test.tint.g, test.tint.b, test.tint.a};
+        });
+    const auto target = surfaceOf(kSize, kSize, SDL_PIXELFORMAT_RGB888);
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) at(*target, x, y) = targetPixel(x, y);
+    }
+    warpPixels(test.shaded ? nullptr : picture.get(), mesh, *target, {0, 0}, {0, 0, kSize, kSize});
+    const double radians = test.degrees * std::numbers::pi / 180;
+    int checked = 0;
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        // Where the pixel's centre falls in the picture, from 0 to 1.
+        const double dx = x + 0.5 - kSize / 2.0;
+        const double dy = y + 0.5 - kSize / 2.0;
+        const double u = (dx * std::cos(radians) + dy * std::sin(radians)) / (kSize * test.scale) + 0.5;
+        const double v = (-dx * std::sin(radians) + dy * std::cos(radians)) / (kSize * test.scale) + 0.5;
+        const auto nearBorder = [](double at) {
+          const double texel = at * kTexels;
+          return std::abs(texel - std::round(texel)) < 0.15;
+        };
+        if (u < 0.02 || u > 0.98 || v < 0.02 || v > 0.98 || nearBorder(u) || nearBorder(v)) continue;
+        ++checked;
+        const std::uint32_t shown = at(*target, x, y);
+        if (test.shaded) {
+          ASSERT_NEAR(channel(shown, 8), shade(u), 3) << test.what << " at " << x << ", " << y;
+          continue;
+        }
+        const std::uint32_t texel =
+            at(*picture, static_cast<int>(u * kTexels), static_cast<int>(v * kTexels));
+        ASSERT_EQ(shown & 0xffffff, blended(texel, targetPixel(x, y), test.tint) & 0xffffff)
+            << test.what << " at " << x << ", " << y;
+      }
+    }
+    EXPECT_GT(checked, kSize * kSize / 8) << test.what;
   }
 }
 

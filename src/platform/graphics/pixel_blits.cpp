@@ -1,6 +1,8 @@
 #include "platform/graphics/pixel_blits.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -155,7 +157,185 @@ void mixRows(const std::uint32_t* above, const std::uint32_t* below, std::uint32
   for (; x < width; ++x) into[x] = mixPair(above[x], below[x], share);
 }
 
+/// `value` / `by`, rounded down, for a positive `by`.
+std::int64_t floorDivide(std::int64_t value, std::int64_t by) {
+  return value / by - (value % by != 0 && value < 0 ? 1 : 0);
+}
+
+/// A value given at the three corners of a triangle, as a plane over the doubled coordinates of pixel
+/// centres.
+struct Plane {
+  double across = 0;
+  double down = 0;
+  double at = 0;
+
+  double operator()(double x, double y) const { return at + across * x + down * y; }
+};
+
+/// A value along a row in 32.32 fixed point, and what it changes by from one pixel to the next.
+struct Stepper {
+  std::int64_t value = 0;
+  std::int64_t by = 0;
+
+  void step() { value += by; }
+};
+
+constexpr double kOne = 4294967296.0;
+
+void warpTriangle(const SDL_Surface* picture, std::array<SDL_Vertex, 3> corners, SDL_Surface& target,
+                  SDL_Point offset, const SDL_Rect& clip) {
+  // In doubled coordinates the centre of pixel (x, y) is (2x + 1, 2y + 1), and every test is exact.
+  struct Point {
+    std::int64_t x;
+    std::int64_t y;
+  };
+  std::array<Point, 3> p{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    p[i] = {2 * (std::lround(corners[i].position.x) + offset.x),
+            2 * (std::lround(corners[i].position.y) + offset.y)};
+  }
+  const auto edge = [&](const Point& from, const Point& to, std::int64_t x, std::int64_t y) {
+    return (to.x - from.x) * (y - from.y) - (to.y - from.y) * (x - from.x);
+  };
+  std::int64_t area = edge(p[0], p[1], p[2].x, p[2].y);
+  if (area == 0) return;
+  if (area < 0) {
+    std::swap(p[1], p[2]);
+    std::swap(corners[1], corners[2]);
+    area = -area;
+  }
+  // The weight of each corner at a point is the edge opposite it there, over the area.
+  const auto planeOf = [&](float a, float b, float c) {
+    const std::array<float, 3> values{a, b, c};
+    Plane plane;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const Point& from = p[(i + 1) % 3];
+      const Point& to = p[(i + 2) % 3];
+      const double value = values[i] / static_cast<double>(area);
+      plane.across -= static_cast<double>(to.y - from.y) * value;
+      plane.down += static_cast<double>(to.x - from.x) * value;
+      plane.at += static_cast<double>((to.y - from.y) * from.x - (to.x - from.x) * from.y) * value;
+    }
+    return plane;
+  };
+  const Plane u = planeOf(corners[0].tex_coord.x, corners[1].tex_coord.x, corners[2].tex_coord.x);
+  const Plane v = planeOf(corners[0].tex_coord.y, corners[1].tex_coord.y, corners[2].tex_coord.y);
+  const auto sameColour = [](const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+  };
+  const bool shaded =
+      !sameColour(corners[0].color, corners[1].color) || !sameColour(corners[0].color, corners[2].color);
+  std::array<Plane, 4> colour{};
+  if (shaded) {
+    const auto channel = [&](auto member) {
+      return planeOf(corners[0].color.*member, corners[1].color.*member, corners[2].color.*member);
+    };
+    colour = {channel(&SDL_Color::r), channel(&SDL_Color::g), channel(&SDL_Color::b), channel(&SDL_Color::a)};
+  }
+  const SDL_Color& flat = corners[0].color;
+  const Color flatTint{flat.r, flat.g, flat.b, flat.a};
+
+  const SDL_Rect bounds{0, 0, target.w, target.h};
+  SDL_Rect within{};
+  const SDL_Rect shifted{clip.x + offset.x, clip.y + offset.y, clip.w, clip.h};
+  if (!SDL_IntersectRect(&shifted, &bounds, &within)) return;
+  const std::int64_t top = std::max<std::int64_t>(within.y, std::min({p[0].y, p[1].y, p[2].y}) / 2 - 1);
+  const std::int64_t bottom =
+      std::min<std::int64_t>(within.y + within.h, std::max({p[0].y, p[1].y, p[2].y}) / 2 + 1);
+  const auto* const texels = picture ? static_cast<const std::uint32_t*>(picture->pixels) : nullptr;
+  const std::int64_t stride = picture ? picture->pitch / 4 : 0;
+  const std::int64_t lastColumn = picture ? picture->w - 1 : 0;
+  const std::int64_t lastLine = picture ? picture->h - 1 : 0;
+  for (std::int64_t y = top; y < bottom; ++y) {
+    const std::int64_t centreY = 2 * y + 1;
+    // Each edge keeps the pixels on one side of it, and those on it where it runs up, or level to the right,
+    // so that of two triangles that share it just one has them.
+    std::int64_t first = within.x;
+    std::int64_t last = within.x + within.w - 1;
+    for (std::size_t i = 0; i < 3 && first <= last; ++i) {
+      const Point& from = p[i];
+      const Point& to = p[(i + 1) % 3];
+      const std::int64_t least = to.y < from.y || (to.y == from.y && to.x > from.x) ? 0 : 1;
+      // The edge at the centre of pixel x is start + step * x.
+      const std::int64_t start = edge(from, to, 1, centreY);
+      const std::int64_t step = -2 * (to.y - from.y);
+      if (step == 0) {
+        if (start < least) first = last + 1;
+      } else if (step > 0) {
+        first = std::max(first, -floorDivide(start - least, step));
+      } else {
+        last = std::min(last, floorDivide(start - least, -step));
+      }
+    }
+    if (first > last) continue;
+    auto* const row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                                       static_cast<std::ptrdiff_t>(y) * target.pitch);
+    // From the first pixel on, each value steps by a whole number of 1/2^32 of a texel, or of a level.
+    const auto startX = static_cast<double>(2 * first + 1);
+    const auto centre = static_cast<double>(centreY);
+    const auto fixed = [](double value) { return static_cast<std::int64_t>(std::llround(value * kOne)); };
+    const auto scaled = [&](const Plane& plane, int size) {
+      return Stepper{fixed(plane(startX, centre) * size), fixed(2 * plane.across * size)};
+    };
+    Stepper across = texels ? scaled(u, picture->w) : Stepper{};
+    Stepper down = texels ? scaled(v, picture->h) : Stepper{};
+    std::array<Stepper, 4> levels{};
+    if (shaded) {
+      for (std::size_t i = 0; i < 4; ++i) {
+        levels[i] = {fixed(colour[i](startX, centre) + 0.5), fixed(2 * colour[i].across)};
+      }
+    }
+    const auto level = [](const Stepper& stepper) {
+      return static_cast<std::uint8_t>(std::clamp<std::int64_t>(stepper.value >> 32, 0, 255));
+    };
+    // Kept in registers, as the loops below read them for every pixel.
+    std::int64_t column = across.value;
+    std::int64_t line = down.value;
+    const std::int64_t columnStep = across.by;
+    const std::int64_t lineStep = down.by;
+    const auto texel = [&column, &line, columnStep, lineStep, texels, stride, lastColumn, lastLine] {
+      const std::uint32_t pixel = texels[std::clamp<std::int64_t>(line >> 32, 0, lastLine) * stride +
+                                         std::clamp<std::int64_t>(column >> 32, 0, lastColumn)];
+      column += columnStep;
+      line += lineStep;
+      return pixel;
+    };
+    if (texels && !shaded && flatTint == kWhite) {
+      // Most warps show the picture as it is, which is opaque.
+      for (std::int64_t x = first; x <= last; ++x) {
+        const std::uint32_t pixel = texel();
+        if (pixel >> 24 == 0xff) {
+          row[x] = pixel;
+        } else if (pixel >> 24 != 0) {
+          row[x] = blendOne(pixel, row[x], kWhite);
+        }
+      }
+      continue;
+    }
+    for (std::int64_t x = first; x <= last; ++x) {
+      const std::uint32_t pixel = texels ? texel() : 0xffffffff;
+      Color tint = flatTint;
+      if (shaded) {
+        tint = {level(levels[0]), level(levels[1]), level(levels[2]), level(levels[3])};
+        for (Stepper& stepper : levels) stepper.step();
+      }
+      if (tint == kWhite && pixel >> 24 == 0xff) {
+        row[x] = pixel;
+      } else if (tint.a != 0 && pixel >> 24 != 0) {
+        row[x] = blendOne(pixel, row[x], tint);
+      }
+    }
+  }
+}
+
 }  // namespace
+
+void warpPixels(const SDL_Surface* picture, std::span<const SDL_Vertex> vertices, SDL_Surface& target,
+                SDL_Point offset, const SDL_Rect& clip) {
+  for (std::size_t at = 0; at + 3 <= vertices.size(); at += 3) {
+    warpTriangle(picture, {vertices[at], vertices[at + 1], vertices[at + 2]}, target, offset, clip);
+  }
+}
 
 void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, bool swapped,
                    std::span<const Run> runs, std::vector<Run>* targetRuns) {

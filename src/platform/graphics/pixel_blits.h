@@ -43,6 +43,14 @@ void blendPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& t
 void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, bool swapped = false,
                    std::span<const Run> runs = {}, std::vector<Run>* targetRuns = nullptr);
 
+/// Fills the triangles of `vertices`, three corners each, with the nearest pixels of `picture`, or with white
+/// where there is none, each multiplied by the colour that the corners' colours give where it lies, and
+/// blended by its alpha. Positions are in the target's pixels, shifted by `offset`, and taken to the nearest
+/// whole one; points of the picture run from 0 to 1. A pixel is filled where its centre lies inside a
+/// triangle, and on an edge that two triangles share by exactly one of them.
+void warpPixels(const SDL_Surface* picture, std::span<const SDL_Vertex> vertices, SDL_Surface& target,
+                SDL_Point offset, const SDL_Rect& clip);
+
 /// Whether a surface keeps its pixels as these draw them.
 bool drawsDirectly(const SDL_Surface& surface);
 

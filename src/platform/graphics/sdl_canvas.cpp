@@ -472,6 +472,10 @@ void SdlCanvas::paint(const DrawCommand& command, std::span<const SDL_Vertex> ve
     case DrawCommand::Kind::Turned:
       return paintTurned(command, clip);
     case DrawCommand::Kind::Triangles:
+      if (isSoftware()) {
+        SDL_RenderFlush(target_.renderer);
+        return warpPixels(nullptr, vertices, *target_.pixels, target_.offset, clip);
+      }
       setClip(clip);
       SDL_SetRenderDrawBlendMode(target_.renderer, SDL_BLENDMODE_BLEND);
       SDL_RenderGeometry(target_.renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
@@ -598,7 +602,7 @@ void SdlCanvas::warped(std::span<const Vertex> corners, const std::function<void
                                      isSoftware() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET,
                                      viewport_.w, viewport_.h));
     if (!capture_) return;
-    // The software renderer fills triangles from the nearest pixel, and its bands must look the same.
+    // Without a GPU triangles show the nearest pixel, and the bands must look the same.
     SDL_SetTextureScaleMode(capture_.get(), isSoftware() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
   // The picture is drawn whole, with no clip, and is not listed: a frame with one is always drawn whole.
@@ -638,10 +642,10 @@ void SdlCanvas::warped(std::span<const Vertex> corners, const std::function<void
     return;
   }
 
-  // The software renderer copies a rectangle many times faster than it fills triangles, so the parts that
-  // show the picture where it is are copied, in runs of neighbours along a row, and those that only stretch
-  // its columns or rows are copied in strips; only the rest is warped. The copies come first; the
-  // transitions' meshes do not overlap themselves, so the order does not show.
+  // A rectangle is copied several times faster than triangles are filled, so the parts that show the
+  // picture where it is are copied, in runs of neighbours along a row, and those that only stretch its
+  // columns or rows are copied in strips; only the rest is warped. The copies come first; the transitions'
+  // meshes do not overlap themselves, so the order does not show.
   std::vector<SDL_Vertex> warpedVertices;
   std::vector<Band> bands;
   std::optional<SDL_Rect> run;
@@ -672,11 +676,20 @@ void SdlCanvas::warped(std::span<const Vertex> corners, const std::function<void
   }
   copyRun();
   warpedVertices.insert(warpedVertices.end(), all.begin() + static_cast<std::ptrdiff_t>(at), all.end());
-  if (!warpedVertices.empty()) {
-    SDL_RenderGeometry(renderer_, capture_.get(), warpedVertices.data(),
-                       static_cast<int>(warpedVertices.size()), nullptr, 0);
-  }
   drawBands(*renderer_, *capture_, bands, clipPixels_);
+  if (!warpedVertices.empty()) warpCapture(warpedVertices);
+}
+
+void SdlCanvas::warpCapture(std::span<const SDL_Vertex> vertices) {
+  // The renderer's triangles cost several times what ours do. What it has been asked to draw goes first.
+  SDL_RenderFlush(renderer_);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(capture_.get(), nullptr, &pixels, &pitch) != 0) return;
+  const SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormatFrom(pixels, viewport_.w, viewport_.h, 32, pitch,
+                                                                 SDL_PIXELFORMAT_ARGB8888));
+  if (picture) warpPixels(picture.get(), vertices, *target_.pixels, target_.offset, clipPixels_);
+  SDL_UnlockTexture(capture_.get());
 }
 
 }  // namespace park
