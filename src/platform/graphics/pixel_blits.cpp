@@ -65,6 +65,14 @@ std::uint32_t blendOne(std::uint32_t source, std::uint32_t target, Color tint) {
   return kOpaque | mix(16, tint.r) | mix(8, tint.g) | mix(0, tint.b);
 }
 
+/// An opaque pixel multiplied by an opaque tint, as blendOne gives it.
+std::uint32_t shadedOne(std::uint32_t source, Color tint) {
+  const auto times = [&](int shift, std::uint8_t by) {
+    return divide255(channel(source, shift) * by) << shift;
+  };
+  return kOpaque | times(16, tint.r) | times(8, tint.g) | times(0, tint.b);
+}
+
 void blendRow(const std::uint32_t* source, std::uint32_t* target, int width, Color tint) {
   int x = 0;
 #if defined(__SSE2__)
@@ -319,8 +327,9 @@ void warpTriangle(const SDL_Surface* picture, std::array<SDL_Vertex, 3> corners,
         tint = {level(levels[0]), level(levels[1]), level(levels[2]), level(levels[3])};
         for (Stepper& stepper : levels) stepper.step();
       }
-      if (tint == kWhite && pixel >> 24 == 0xff) {
-        row[x] = pixel;
+      if (tint.a == 255 && pixel >> 24 == 0xff) {
+        // Opaque, as a shaded page is: the blend would give the shaded pixel itself.
+        row[x] = tint == kWhite ? pixel : shadedOne(pixel, tint);
       } else if (tint.a != 0 && pixel >> 24 != 0) {
         row[x] = blendOne(pixel, row[x], tint);
       }
