@@ -180,7 +180,7 @@ struct Plane {
   double operator()(double x, double y) const { return at + across * x + down * y; }
 };
 
-/// A value along a row in 32.32 fixed point, and what it changes by from one pixel to the next.
+/// A level along a row in 32.32 fixed point, and what it changes by from one pixel to the next.
 struct Stepper {
   std::int64_t value = 0;
   std::int64_t by = 0;
@@ -282,11 +282,17 @@ void warpTriangle(const SDL_Surface* picture, std::array<SDL_Vertex, 3> corners,
     const auto startX = static_cast<double>(2 * first + 1);
     const auto centre = static_cast<double>(centreY);
     const auto fixed = [](double value) { return static_cast<std::int64_t>(std::llround(value * kOne)); };
-    const auto scaled = [&](const Plane& plane, int size) {
-      return Stepper{fixed(plane(startX, centre) * size), fixed(2 * plane.across * size)};
-    };
-    Stepper across = texels ? scaled(u, picture->w) : Stepper{};
-    Stepper down = texels ? scaled(v, picture->h) : Stepper{};
+    // Where the first pixel's centre falls in the picture, in texels, and how far the next pixel's lies on.
+    std::int64_t column = 0;
+    std::int64_t line = 0;
+    std::int64_t columnStep = 0;
+    std::int64_t lineStep = 0;
+    if (texels) {
+      column = fixed(u(startX, centre) * picture->w);
+      line = fixed(v(startX, centre) * picture->h);
+      columnStep = fixed(2 * u.across * picture->w);
+      lineStep = fixed(2 * v.across * picture->h);
+    }
     std::array<Stepper, 4> levels{};
     if (shaded) {
       for (std::size_t i = 0; i < 4; ++i) {
@@ -296,11 +302,6 @@ void warpTriangle(const SDL_Surface* picture, std::array<SDL_Vertex, 3> corners,
     const auto level = [](const Stepper& stepper) {
       return static_cast<std::uint8_t>(std::clamp<std::int64_t>(stepper.value >> 32, 0, 255));
     };
-    // Kept in registers, as the loops below read them for every pixel.
-    std::int64_t column = across.value;
-    std::int64_t line = down.value;
-    const std::int64_t columnStep = across.by;
-    const std::int64_t lineStep = down.by;
     const auto texel = [&column, &line, columnStep, lineStep, texels, stride, lastColumn, lastLine] {
       const std::uint32_t pixel = texels[std::clamp<std::int64_t>(line >> 32, 0, lastLine) * stride +
                                          std::clamp<std::int64_t>(column >> 32, 0, lastColumn)];

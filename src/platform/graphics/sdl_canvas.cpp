@@ -644,15 +644,11 @@ void SdlCanvas::warped(std::span<const Vertex> corners, const std::function<void
 
   // A rectangle is copied several times faster than triangles are filled, so the parts that show the
   // picture where it is are copied, in runs of neighbours along a row, and those that only stretch its
-  // columns or rows are copied in strips; only the rest is warped. The copies come first; the transitions'
-  // meshes do not overlap themselves, so the order does not show.
+  // columns or rows are copied in strips; only the rest is warped. The transitions' meshes do not overlap
+  // themselves, so the order of the parts does not show.
+  std::vector<SDL_Rect> copies;
   std::vector<SDL_Vertex> warpedVertices;
   std::vector<Band> bands;
-  std::optional<SDL_Rect> run;
-  const auto copyRun = [&] {
-    if (run) SDL_RenderCopy(renderer_, capture_.get(), &*run, &*run);
-    run.reset();
-  };
   const std::span<const SDL_Vertex> all(vertices);
   std::size_t at = 0;
   for (; at + 6 <= all.size(); at += 6) {
@@ -667,28 +663,35 @@ void SdlCanvas::warped(std::span<const Vertex> corners, const std::function<void
       continue;
     }
     if (rect->w <= 0 || rect->h <= 0) continue;
-    if (run && run->y == rect->y && run->h == rect->h && run->x + run->w == rect->x) {
-      run->w += rect->w;
+    SDL_Rect* const last = copies.empty() ? nullptr : &copies.back();
+    if (last && last->y == rect->y && last->h == rect->h && last->x + last->w == rect->x) {
+      last->w += rect->w;
       continue;
     }
-    copyRun();
-    run = rect;
+    copies.push_back(*rect);
   }
-  copyRun();
   warpedVertices.insert(warpedVertices.end(), all.begin() + static_cast<std::ptrdiff_t>(at), all.end());
   drawBands(*renderer_, *capture_, bands, clipPixels_);
-  if (!warpedVertices.empty()) warpCapture(warpedVertices);
+  paintCapture(copies, warpedVertices);
 }
 
-void SdlCanvas::warpCapture(std::span<const SDL_Vertex> vertices) {
-  // The renderer's triangles cost several times what ours do. What it has been asked to draw goes first.
+void SdlCanvas::paintCapture(std::span<const SDL_Rect> copies, std::span<const SDL_Vertex> triangles) {
+  if (copies.empty() && triangles.empty()) return;
+  // What the renderer has been asked to draw goes first.
   SDL_RenderFlush(renderer_);
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(capture_.get(), nullptr, &pixels, &pitch) != 0) return;
   const SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormatFrom(pixels, viewport_.w, viewport_.h, 32, pitch,
                                                                  SDL_PIXELFORMAT_ARGB8888));
-  if (picture) warpPixels(picture.get(), vertices, *target_.pixels, target_.offset, clipPixels_);
+  if (picture) {
+    const SDL_Point& offset = target_.offset;
+    const SDL_Rect within{clipPixels_.x + offset.x, clipPixels_.y + offset.y, clipPixels_.w, clipPixels_.h};
+    for (const SDL_Rect& copy : copies) {
+      copyPixels(*picture, copy, *target_.pixels, {copy.x + offset.x, copy.y + offset.y}, within);
+    }
+    warpPixels(picture.get(), triangles, *target_.pixels, offset, clipPixels_);
+  }
   SDL_UnlockTexture(capture_.get());
 }
 

@@ -85,8 +85,8 @@ class SdlCanvas : public Canvas {
   /// Without a GPU: the piece one to one with its top left at `to`, within `clip`.
   void paintPixels(const PictureCache::Piece& piece, SDL_Point to, const SDL_Rect& clip, bool blended,
                    Color tint);
-  /// Draws triangles of the picture of a warp, without a GPU.
-  void warpCapture(std::span<const SDL_Vertex> vertices);
+  /// Without a GPU, copies rectangles of the picture of a warp where they are, and fills triangles with it.
+  void paintCapture(std::span<const SDL_Rect> copies, std::span<const SDL_Vertex> triangles);
   /// Draws the off-screen picture for a warp.
   void drawCapture(const std::function<void()>& draw);
   void setClip(const SDL_Rect& clip);
