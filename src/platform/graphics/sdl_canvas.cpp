@@ -567,13 +567,19 @@ void SdlCanvas::drawCapture(const std::function<void()>& draw) {
     return;
   }
   // The picture's own pixels, with a renderer of their own for what the canvas leaves to one.
+  withCapturePixels([&](SDL_Surface& surface) {
+    const RendererHandle renderer(SDL_CreateSoftwareRenderer(&surface));
+    if (renderer) drawOn({renderer.get(), &surface, {0, 0}});
+  });
+}
+
+void SdlCanvas::withCapturePixels(const std::function<void(SDL_Surface&)>& use) {
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(capture_.get(), nullptr, &pixels, &pitch) != 0) return;
   const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, viewport_.w, viewport_.h, 32, pitch,
                                                                  SDL_PIXELFORMAT_ARGB8888));
-  const RendererHandle renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr);
-  if (renderer) drawOn({renderer.get(), surface.get(), {0, 0}});
+  if (surface) use(*surface);
   SDL_UnlockTexture(capture_.get());
 }
 
@@ -679,20 +685,14 @@ void SdlCanvas::paintCapture(std::span<const SDL_Rect> copies, std::span<const S
   if (copies.empty() && triangles.empty()) return;
   // What the renderer has been asked to draw goes first.
   SDL_RenderFlush(renderer_);
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(capture_.get(), nullptr, &pixels, &pitch) != 0) return;
-  const SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormatFrom(pixels, viewport_.w, viewport_.h, 32, pitch,
-                                                                 SDL_PIXELFORMAT_ARGB8888));
-  if (picture) {
+  withCapturePixels([&](SDL_Surface& picture) {
     const SDL_Point& offset = target_.offset;
     const SDL_Rect within{clipPixels_.x + offset.x, clipPixels_.y + offset.y, clipPixels_.w, clipPixels_.h};
     for (const SDL_Rect& copy : copies) {
-      copyPixels(*picture, copy, *target_.pixels, {copy.x + offset.x, copy.y + offset.y}, within);
+      copyPixels(picture, copy, *target_.pixels, {copy.x + offset.x, copy.y + offset.y}, within);
     }
-    warpPixels(picture.get(), triangles, *target_.pixels, offset, clipPixels_);
-  }
-  SDL_UnlockTexture(capture_.get());
+    warpPixels(&picture, triangles, *target_.pixels, offset, clipPixels_);
+  });
 }
 
 }  // namespace park

@@ -89,6 +89,8 @@ class SdlCanvas : public Canvas {
   void paintCapture(std::span<const SDL_Rect> copies, std::span<const SDL_Vertex> triangles);
   /// Draws the off-screen picture for a warp.
   void drawCapture(const std::function<void()>& draw);
+  /// Without a GPU: the off-screen picture's pixels, locked while `use` runs.
+  void withCapturePixels(const std::function<void(SDL_Surface&)>& use);
   void setClip(const SDL_Rect& clip);
   void clear(const std::vector<SDL_Rect>& areas);
 
