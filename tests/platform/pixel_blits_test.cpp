@@ -109,6 +109,39 @@ TEST(PixelBlits, BlendAndCopyEachPixelWithinTheClipAndNothingElse) {
   }
 }
 
+TEST(PixelBlits, AFillBlendsItsColourOverItsRectangleAsAPictureOfThatColourWould) {
+  struct Case {
+    const char* what;
+    SDL_Rect rect;
+    Color colour;
+  };
+  for (const Case& test : {Case{"opaque", {3, 2, 13, 9}, {90, 200, 160, 255}},
+                           Case{"half clear, beyond the edges", {-4, 20, 31, 40}, {90, 200, 160, 128}},
+                           Case{"nearly clear", {0, 0, 40, 30}, {255, 0, 40, 1}},
+                           Case{"nearly opaque", {1, 1, 6, 3}, {12, 250, 77, 254}},
+                           Case{"clear", {0, 0, 40, 30}, {1, 2, 3, 0}}}) {
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+      const auto target = surfaceOf(40, 30, format);
+      for (int y = 0; y < target->h; ++y) {
+        for (int x = 0; x < target->w; ++x) at(*target, x, y) = targetPixel(x, y);
+      }
+      fillPixels(*target, test.rect, test.colour);
+      const Color& c = test.colour;
+      const std::uint32_t colour = 0xff000000 | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+      for (int y = 0; y < target->h; ++y) {
+        for (int x = 0; x < target->w; ++x) {
+          const SDL_Point point{x, y};
+          const bool inside = SDL_PointInRect(&point, &test.rect) && c.a != 0;
+          const std::uint32_t expected =
+              inside ? blended(colour, targetPixel(x, y), {255, 255, 255, c.a}) : targetPixel(x, y);
+          ASSERT_EQ(at(*target, x, y) & 0xffffff, expected & 0xffffff)
+              << test.what << " at " << x << ", " << y << " in " << SDL_GetPixelFormatName(format);
+        }
+      }
+    }
+  }
+}
+
 TEST(PixelBlits, StretchMixesTheFourNearestPixelsOfEachCentre) {
   const auto source = surfaceOf(31, 17);
   for (int y = 0; y < source->h; ++y) {
@@ -310,12 +343,15 @@ TEST(PixelBlits, AWarpShowsTheNearestPixelOfWhereEachCentreFallsTintedAndShaded)
     float scale;
     Color tint;
     bool shaded;
+    bool textured = true;
   };
   for (const Case& test :
        {Case{"as it is", 0, 0.8f, kWhite, false}, Case{"turned and shrunk", 30, 0.7f, kWhite, false},
         Case{"faded", 200, 0.6f, {255, 255, 255, 150}, false},
-        Case{"tinted", 75, 0.75f, {90, 200, 160, 255}, false},
-        Case{"shaded across, without a picture", 12, 0.8f, kWhite, true}}) {
+        Case{"tinted", 75, 0.75f, {90, 200, 160, 255}, false}, Case{"shaded across", 140, 0.8f, kWhite, true},
+        Case{"shaded across, without a picture", 12, 0.8f, kWhite, true, false},
+        Case{"one colour, without a picture", 50, 0.7f, {90, 200, 160, 255}, false, false},
+        Case{"one faded colour, without a picture", 250, 0.7f, {90, 200, 160, 120}, false, false}}) {
     const auto shade = [](double u) { return 255 - 150 * u; };
     const std::vector<SDL_Vertex> mesh =
         turnedGrid(kSize, 4, 3, test.degrees, test.scale, [&](int column, int) {
@@ -329,7 +365,7 @@ TEST(PixelBlits, AWarpShowsTheNearestPixelOfWhereEachCentreFallsTintedAndShaded)
     for (int y = 0; y < kSize; ++y) {
       for (int x = 0; x < kSize; ++x) at(*target, x, y) = targetPixel(x, y);
     }
-    warpPixels(test.shaded ? nullptr : picture.get(), mesh, *target, {0, 0}, {0, 0, kSize, kSize});
+    warpPixels(test.textured ? picture.get() : nullptr, mesh, *target, {0, 0}, {0, 0, kSize, kSize});
     const double radians = test.degrees * std::numbers::pi / 180;
     int checked = 0;
     for (int y = 0; y < kSize; ++y) {
@@ -346,12 +382,16 @@ TEST(PixelBlits, AWarpShowsTheNearestPixelOfWhereEachCentreFallsTintedAndShaded)
         if (u < 0.02 || u > 0.98 || v < 0.02 || v > 0.98 || nearBorder(u) || nearBorder(v)) continue;
         ++checked;
         const std::uint32_t shown = at(*target, x, y);
+        const std::uint32_t texel =
+            test.textured ? at(*picture, static_cast<int>(u * kTexels), static_cast<int>(v * kTexels))
+                          : 0xffffffff;
         if (test.shaded) {
-          ASSERT_NEAR(channel(shown, 8), shade(u), 3) << test.what << " at " << x << ", " << y;
+          for (const int shift : {0, 8, 16}) {
+            ASSERT_NEAR(channel(shown, shift), channel(texel, shift) * shade(u) / 255, 3)
+                << test.what << " at " << x << ", " << y;
+          }
           continue;
         }
-        const std::uint32_t texel =
-            at(*picture, static_cast<int>(u * kTexels), static_cast<int>(v * kTexels));
         ASSERT_EQ(shown & 0xffffff, blended(texel, targetPixel(x, y), test.tint) & 0xffffff)
             << test.what << " at " << x << ", " << y;
       }

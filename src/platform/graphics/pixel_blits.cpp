@@ -170,6 +170,35 @@ std::int64_t floorDivide(std::int64_t value, std::int64_t by) {
   return value / by - (value % by != 0 && value < 0 ? 1 : 0);
 }
 
+/// `value` / `by` rounded down, for a value that grows by `growth` from one row to the next, kept from row
+/// to row without dividing again.
+class Quotient {
+ public:
+  Quotient() = default;
+  Quotient(std::int64_t value, std::int64_t growth, std::int64_t by)
+      : whole_(floorDivide(value, by)),
+        rest_(value - whole_ * by),
+        by_(by),
+        wholeStep_(floorDivide(growth, by)),
+        restStep_(growth - wholeStep_ * by) {}
+
+  std::int64_t whole() const { return whole_; }
+  void next() {
+    whole_ += wholeStep_;
+    rest_ += restStep_;
+    const bool carries = rest_ >= by_;
+    rest_ -= carries ? by_ : 0;
+    whole_ += carries ? 1 : 0;
+  }
+
+ private:
+  std::int64_t whole_ = 0;
+  std::int64_t rest_ = 0;
+  std::int64_t by_ = 1;
+  std::int64_t wholeStep_ = 0;
+  std::int64_t restStep_ = 0;
+};
+
 /// A value given at the three corners of a triangle, as a plane over the doubled coordinates of pixel
 /// centres.
 struct Plane {
@@ -180,15 +209,25 @@ struct Plane {
   double operator()(double x, double y) const { return at + across * x + down * y; }
 };
 
-/// A level along a row in 32.32 fixed point, and what it changes by from one pixel to the next.
-struct Stepper {
-  std::int64_t value = 0;
-  std::int64_t by = 0;
-
-  void step() { value += by; }
-};
-
 constexpr double kOne = 4294967296.0;
+
+/// A plane in 32.32 fixed point over whole pixels: its value at the centre of the first pixel of the row
+/// under way, and how it changes from one pixel to the next and from one row to the next.
+struct FixedPlane {
+  std::int64_t atRow = 0;
+  std::int64_t across = 0;
+  std::int64_t down = 0;
+
+  FixedPlane() = default;
+  FixedPlane(const Plane& plane, double scale, double add, std::int64_t firstRow) {
+    const auto fixed = [](double value) { return static_cast<std::int64_t>(std::llround(value * kOne)); };
+    atRow = fixed(plane(1, static_cast<double>(2 * firstRow + 1)) * scale + add);
+    across = fixed(2 * plane.across * scale);
+    down = fixed(2 * plane.down * scale);
+  }
+  std::int64_t at(std::int64_t x) const { return atRow + x * across; }
+  void nextRow() { atRow += down; }
+};
 
 void warpTriangle(const SDL_Surface* picture, std::array<SDL_Vertex, 3> corners, SDL_Surface& target,
                   SDL_Point offset, const SDL_Rect& clip) {
@@ -212,6 +251,45 @@ void warpTriangle(const SDL_Surface* picture, std::array<SDL_Vertex, 3> corners,
     std::swap(corners[1], corners[2]);
     area = -area;
   }
+  const SDL_Rect bounds{0, 0, target.w, target.h};
+  SDL_Rect within{};
+  const SDL_Rect shifted{clip.x + offset.x, clip.y + offset.y, clip.w, clip.h};
+  if (!SDL_IntersectRect(&shifted, &bounds, &within)) return;
+  const std::int64_t top = std::max<std::int64_t>(within.y, std::min({p[0].y, p[1].y, p[2].y}) / 2 - 1);
+  const std::int64_t bottom =
+      std::min<std::int64_t>(within.y + within.h, std::max({p[0].y, p[1].y, p[2].y}) / 2 + 1);
+  if (top >= bottom) return;
+
+  // Each edge keeps the pixels on one side of it, and those on it where it runs up, or level to the right,
+  // so that of two triangles that share it just one has them. At the centre of pixel x of a row the edge
+  // is start + step * x, and start grows by the same amount from row to row: a pixel is kept where that is
+  // at least `least`. So an edge bounds each row's pixels on the left or on the right, or, level, keeps all
+  // or none of them.
+  std::array<Quotient, 2> lefts{};
+  std::array<Quotient, 2> rights{};
+  std::size_t leftCount = 0;
+  std::size_t rightCount = 0;
+  // A triangle has at most one level edge; where it has none, this keeps every row.
+  std::int64_t levelStart = 0;
+  std::int64_t levelGrowth = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Point& from = p[i];
+    const Point& to = p[(i + 1) % 3];
+    const std::int64_t step = -2 * (to.y - from.y);
+    const std::int64_t least = to.y < from.y || (to.y == from.y && to.x > from.x) ? 0 : 1;
+    const std::int64_t start = edge(from, to, 1, 2 * top + 1) - least;
+    const std::int64_t growth = 2 * (to.x - from.x);
+    if (step > 0) {
+      // The first pixel kept is -floor(start / step).
+      lefts[leftCount++] = Quotient(start, growth, step);
+    } else if (step < 0) {
+      rights[rightCount++] = Quotient(start, growth, -step);
+    } else {
+      levelStart = start;
+      levelGrowth = growth;
+    }
+  }
+
   // The weight of each corner at a point is the edge opposite it there, over the area.
   const auto planeOf = [&](float a, float b, float c) {
     const std::array<float, 3> values{a, b, c};
@@ -226,114 +304,164 @@ void warpTriangle(const SDL_Surface* picture, std::array<SDL_Vertex, 3> corners,
     }
     return plane;
   };
-  const Plane u = planeOf(corners[0].tex_coord.x, corners[1].tex_coord.x, corners[2].tex_coord.x);
-  const Plane v = planeOf(corners[0].tex_coord.y, corners[1].tex_coord.y, corners[2].tex_coord.y);
+  const auto* const texels = picture ? static_cast<const std::uint32_t*>(picture->pixels) : nullptr;
+  const std::int64_t stride = picture ? picture->pitch / 4 : 0;
+  const std::int64_t lastColumn = picture ? picture->w - 1 : 0;
+  const std::int64_t lastLine = picture ? picture->h - 1 : 0;
+  // Where each pixel's centre falls in the picture, in texels.
+  FixedPlane column;
+  FixedPlane line;
+  if (texels) {
+    column = {planeOf(corners[0].tex_coord.x, corners[1].tex_coord.x, corners[2].tex_coord.x),
+              static_cast<double>(picture->w), 0, top};
+    line = {planeOf(corners[0].tex_coord.y, corners[1].tex_coord.y, corners[2].tex_coord.y),
+            static_cast<double>(picture->h), 0, top};
+  }
   const auto sameColour = [](const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
   };
   const bool shaded =
       !sameColour(corners[0].color, corners[1].color) || !sameColour(corners[0].color, corners[2].color);
-  std::array<Plane, 4> colour{};
+  std::array<FixedPlane, 4> colour{};
   if (shaded) {
     const auto channel = [&](auto member) {
-      return planeOf(corners[0].color.*member, corners[1].color.*member, corners[2].color.*member);
+      return FixedPlane(planeOf(corners[0].color.*member, corners[1].color.*member, corners[2].color.*member),
+                        1, 0.5, top);
     };
     colour = {channel(&SDL_Color::r), channel(&SDL_Color::g), channel(&SDL_Color::b), channel(&SDL_Color::a)};
   }
   const SDL_Color& flat = corners[0].color;
   const Color flatTint{flat.r, flat.g, flat.b, flat.a};
+  const bool opaque =
+      std::ranges::all_of(corners, [](const SDL_Vertex& corner) { return corner.color.a == 255; });
 
-  const SDL_Rect bounds{0, 0, target.w, target.h};
-  SDL_Rect within{};
-  const SDL_Rect shifted{clip.x + offset.x, clip.y + offset.y, clip.w, clip.h};
-  if (!SDL_IntersectRect(&shifted, &bounds, &within)) return;
-  const std::int64_t top = std::max<std::int64_t>(within.y, std::min({p[0].y, p[1].y, p[2].y}) / 2 - 1);
-  const std::int64_t bottom =
-      std::min<std::int64_t>(within.y + within.h, std::max({p[0].y, p[1].y, p[2].y}) / 2 + 1);
-  const auto* const texels = picture ? static_cast<const std::uint32_t*>(picture->pixels) : nullptr;
-  const std::int64_t stride = picture ? picture->pitch / 4 : 0;
-  const std::int64_t lastColumn = picture ? picture->w - 1 : 0;
-  const std::int64_t lastLine = picture ? picture->h - 1 : 0;
+  // How each pixel is found, chosen once for the triangle.
+  enum class Filling {
+    /// The picture as it is, as most warps show it; it is mostly opaque.
+    Picture,
+    /// One opaque colour, as the back of a page where it lies flat.
+    Colour,
+    /// An opaque shade, as the back of a page where it bends.
+    Shade,
+    /// The picture shaded, as a page where it bends.
+    ShadedPicture,
+    /// Anything else, tinted and blended by its alpha.
+    Blended,
+  };
+  Filling filling = Filling::Blended;
+  if (texels && !shaded && flatTint == kWhite) {
+    filling = Filling::Picture;
+  } else if (!texels && !shaded && opaque) {
+    filling = Filling::Colour;
+  } else if (shaded && opaque) {
+    filling = texels ? Filling::ShadedPicture : Filling::Shade;
+  }
+  const std::uint32_t flatPixel =
+      kOpaque | std::uint32_t{flatTint.r} << 16 | std::uint32_t{flatTint.g} << 8 | flatTint.b;
+  const auto level = [](std::int64_t value) {
+    return static_cast<std::uint8_t>(std::clamp<std::int64_t>(value >> 32, 0, 255));
+  };
+
   for (std::int64_t y = top; y < bottom; ++y) {
-    const std::int64_t centreY = 2 * y + 1;
-    // Each edge keeps the pixels on one side of it, and those on it where it runs up, or level to the right,
-    // so that of two triangles that share it just one has them.
     std::int64_t first = within.x;
     std::int64_t last = within.x + within.w - 1;
-    for (std::size_t i = 0; i < 3 && first <= last; ++i) {
-      const Point& from = p[i];
-      const Point& to = p[(i + 1) % 3];
-      const std::int64_t least = to.y < from.y || (to.y == from.y && to.x > from.x) ? 0 : 1;
-      // The edge at the centre of pixel x is start + step * x.
-      const std::int64_t start = edge(from, to, 1, centreY);
-      const std::int64_t step = -2 * (to.y - from.y);
-      if (step == 0) {
-        if (start < least) first = last + 1;
-      } else if (step > 0) {
-        first = std::max(first, -floorDivide(start - least, step));
-      } else {
-        last = std::min(last, floorDivide(start - least, -step));
-      }
-    }
-    if (first > last) continue;
+    for (std::size_t i = 0; i < leftCount; ++i) first = std::max(first, -lefts[i].whole());
+    for (std::size_t i = 0; i < rightCount; ++i) last = std::min(last, rights[i].whole());
+    for (std::size_t i = 0; i < leftCount; ++i) lefts[i].next();
+    for (std::size_t i = 0; i < rightCount; ++i) rights[i].next();
+    const FixedPlane columns = column;
+    const FixedPlane lines = line;
+    const std::array<FixedPlane, 4> shades = colour;
+    column.nextRow();
+    line.nextRow();
+    for (FixedPlane& plane : colour) plane.nextRow();
+    const bool levelKeeps = levelStart >= 0;
+    levelStart += levelGrowth;
+    if (first > last || !levelKeeps) continue;
+
     auto* const row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
                                                        static_cast<std::ptrdiff_t>(y) * target.pitch);
     // From the first pixel on, each value steps by a whole number of 1/2^32 of a texel, or of a level.
-    const auto startX = static_cast<double>(2 * first + 1);
-    const auto centre = static_cast<double>(centreY);
-    const auto fixed = [](double value) { return static_cast<std::int64_t>(std::llround(value * kOne)); };
-    // Where the first pixel's centre falls in the picture, in texels, and how far the next pixel's lies on.
-    std::int64_t column = 0;
-    std::int64_t line = 0;
-    std::int64_t columnStep = 0;
-    std::int64_t lineStep = 0;
-    if (texels) {
-      column = fixed(u(startX, centre) * picture->w);
-      line = fixed(v(startX, centre) * picture->h);
-      columnStep = fixed(2 * u.across * picture->w);
-      lineStep = fixed(2 * v.across * picture->h);
-    }
-    std::array<Stepper, 4> levels{};
-    if (shaded) {
-      for (std::size_t i = 0; i < 4; ++i) {
-        levels[i] = {fixed(colour[i](startX, centre) + 0.5), fixed(2 * colour[i].across)};
-      }
-    }
-    const auto level = [](const Stepper& stepper) {
-      return static_cast<std::uint8_t>(std::clamp<std::int64_t>(stepper.value >> 32, 0, 255));
-    };
-    const auto texel = [&column, &line, columnStep, lineStep, texels, stride, lastColumn, lastLine] {
-      const std::uint32_t pixel = texels[std::clamp<std::int64_t>(line >> 32, 0, lastLine) * stride +
-                                         std::clamp<std::int64_t>(column >> 32, 0, lastColumn)];
-      column += columnStep;
-      line += lineStep;
-      return pixel;
-    };
-    if (texels && !shaded && flatTint == kWhite) {
-      // Most warps show the picture as it is, which is opaque.
-      for (std::int64_t x = first; x <= last; ++x) {
-        const std::uint32_t pixel = texel();
-        if (pixel >> 24 == 0xff) {
-          row[x] = pixel;
-        } else if (pixel >> 24 != 0) {
-          row[x] = blendOne(pixel, row[x], kWhite);
+    std::int64_t u = columns.at(first);
+    std::int64_t v = lines.at(first);
+    std::array<std::int64_t, 4> tint{};
+    for (std::size_t i = 0; i < 4; ++i) tint[i] = shades[i].at(first);
+    // Each pixel of the row with the nearest texel, kept within the picture where the row reaches its
+    // border.
+    const auto eachTexel = [&](const auto& use) {
+      const auto run = [&](auto clamped) {
+        for (std::int64_t x = first; x <= last; ++x) {
+          std::int64_t across = u >> 32;
+          std::int64_t down = v >> 32;
+          if constexpr (decltype(clamped)::value) {
+            across = std::clamp<std::int64_t>(across, 0, lastColumn);
+            down = std::clamp<std::int64_t>(down, 0, lastLine);
+          }
+          u += columns.across;
+          v += lines.across;
+          use(row[x], texels ? texels[down * stride + across] : 0xffffffff);
         }
+      };
+      const auto reaches = [&](std::int64_t start, std::int64_t step, std::int64_t end) {
+        const std::int64_t other = start + (last - first) * step;
+        return std::min(start, other) >= 0 && std::max(start, other) >> 32 <= end;
+      };
+      if (!texels || (reaches(u, columns.across, lastColumn) && reaches(v, lines.across, lastLine))) {
+        run(std::false_type{});
+      } else {
+        run(std::true_type{});
       }
-      continue;
-    }
-    for (std::int64_t x = first; x <= last; ++x) {
-      const std::uint32_t pixel = texels ? texel() : 0xffffffff;
-      Color tint = flatTint;
-      if (shaded) {
-        tint = {level(levels[0]), level(levels[1]), level(levels[2]), level(levels[3])};
-        for (Stepper& stepper : levels) stepper.step();
-      }
-      if (tint.a == 255 && pixel >> 24 == 0xff) {
-        // Opaque, as a shaded page is: the blend would give the shaded pixel itself.
-        row[x] = tint == kWhite ? pixel : shadedOne(pixel, tint);
-      } else if (tint.a != 0 && pixel >> 24 != 0) {
-        row[x] = blendOne(pixel, row[x], tint);
-      }
+    };
+    const auto stepShades = [&](std::size_t channels) {
+      for (std::size_t i = 0; i < channels; ++i) tint[i] += shades[i].across;
+    };
+
+    switch (filling) {
+      case Filling::Picture:
+        eachTexel([](std::uint32_t& onto, std::uint32_t pixel) {
+          if (pixel >> 24 == 0xff) {
+            onto = pixel;
+          } else if (pixel >> 24 != 0) {
+            onto = blendOne(pixel, onto, kWhite);
+          }
+        });
+        break;
+      case Filling::Colour:
+        std::fill(row + first, row + last + 1, flatPixel);
+        break;
+      case Filling::Shade:
+        for (std::int64_t x = first; x <= last; ++x) {
+          row[x] = kOpaque | std::uint32_t{level(tint[0])} << 16 | std::uint32_t{level(tint[1])} << 8 |
+                   level(tint[2]);
+          stepShades(3);
+        }
+        break;
+      case Filling::ShadedPicture:
+        eachTexel([&](std::uint32_t& onto, std::uint32_t pixel) {
+          const Color by{level(tint[0]), level(tint[1]), level(tint[2])};
+          stepShades(3);
+          // The blend of an opaque pixel would give the shaded pixel itself.
+          if (pixel >> 24 == 0xff) {
+            onto = shadedOne(pixel, by);
+          } else if (pixel >> 24 != 0) {
+            onto = blendOne(pixel, onto, by);
+          }
+        });
+        break;
+      case Filling::Blended:
+        eachTexel([&](std::uint32_t& onto, std::uint32_t pixel) {
+          Color by = flatTint;
+          if (shaded) {
+            by = {level(tint[0]), level(tint[1]), level(tint[2]), level(tint[3])};
+            stepShades(4);
+          }
+          if (by.a == 255 && pixel >> 24 == 0xff) {
+            onto = by == kWhite ? pixel : shadedOne(pixel, by);
+          } else if (by.a != 0 && pixel >> 24 != 0) {
+            onto = blendOne(pixel, onto, by);
+          }
+        });
+        break;
     }
   }
 }
@@ -474,6 +602,47 @@ void blendPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& t
       if (end <= first) continue;
     }
     blendRow(sourceRow(source, span, y) + first, targetRow(target, span, y) + first, end - first, tint);
+  }
+}
+
+void fillPixels(SDL_Surface& target, const SDL_Rect& rect, Color colour) {
+  const SDL_Rect bounds{0, 0, target.w, target.h};
+  SDL_Rect within{};
+  if (colour.a == 0 || !SDL_IntersectRect(&rect, &bounds, &within)) return;
+  const std::uint32_t pixel =
+      kOpaque | std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 | colour.b;
+  for (int y = within.y; y < within.y + within.h; ++y) {
+    auto* const row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                                       static_cast<std::ptrdiff_t>(y) * target.pitch) +
+                      within.x;
+    if (colour.a == 255) {
+      std::fill(row, row + within.w, pixel);
+      continue;
+    }
+    // Each channel becomes (colour * alpha + itself * (255 - alpha)) / 255, as blendOne gives it.
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i rest = _mm_set1_epi16(static_cast<short>(255 - colour.a));
+    const auto times = [&](std::uint8_t channel) { return static_cast<short>(channel * colour.a + 128); };
+    const short blue = times(colour.b);
+    const short green = times(colour.g);
+    const short red = times(colour.r);
+    const __m128i added = _mm_setr_epi16(blue, green, red, 0, blue, green, red, 0);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+    const auto mix = [&](__m128i onto) {
+      const __m128i value = _mm_add_epi16(_mm_mullo_epi16(onto, rest), added);
+      return _mm_srli_epi16(_mm_add_epi16(value, _mm_srli_epi16(value, 8)), 8);
+    };
+    for (; x + 4 <= within.w; x += 4) {
+      auto* const at = reinterpret_cast<__m128i*>(row + x);
+      const __m128i onto = _mm_loadu_si128(at);
+      const __m128i mixed =
+          _mm_packus_epi16(mix(_mm_unpacklo_epi8(onto, zero)), mix(_mm_unpackhi_epi8(onto, zero)));
+      _mm_storeu_si128(at, _mm_or_si128(mixed, opaque));
+    }
+#endif
+    for (; x < within.w; ++x) row[x] = blendOne(pixel, row[x], {255, 255, 255, colour.a});
   }
 }
 

@@ -35,6 +35,9 @@ void copyPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& ta
 void blendPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point to,
                  const SDL_Rect& clip, Color tint = kWhite, std::span<const Run> runs = {});
 
+/// Fills `rect` of the target with `colour`, blended by its alpha.
+void fillPixels(SDL_Surface& target, const SDL_Rect& rect, Color colour);
+
 /// Fills the whole of `target` with the part `from` of `source`, stretched smoothly: each pixel mixes the
 /// four nearest to where its centre falls. Each byte of a pixel is stretched alone, whatever it holds; with
 /// `swapped`, the first and the third then change places, as from pixels kept red first to ours. Where the

@@ -462,8 +462,14 @@ void SdlCanvas::paint(const DrawCommand& command, std::span<const SDL_Vertex> ve
     case DrawCommand::Kind::Picture:
       return paintPicture(command, clip);
     case DrawCommand::Kind::Fill: {
-      setClip(clip);
       const Color c = command.tint;
+      if (isSoftware()) {
+        SDL_RenderFlush(target_.renderer);
+        const SDL_Point& offset = target_.offset;
+        const SDL_Rect filled = intersection(command.to, clip);
+        return fillPixels(*target_.pixels, {filled.x + offset.x, filled.y + offset.y, filled.w, filled.h}, c);
+      }
+      setClip(clip);
       SDL_SetRenderDrawBlendMode(target_.renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(target_.renderer, c.r, c.g, c.b, c.a);
       SDL_RenderFillRect(target_.renderer, &command.to);
