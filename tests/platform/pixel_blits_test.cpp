@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -142,6 +143,50 @@ TEST(PixelBlits, AFillBlendsItsColourOverItsRectangleAsAPictureOfThatColourWould
   }
 }
 
+TEST(PixelBlits, ALargeJobGivesThePixelsThatItsRowsGiveOneByOne) {
+  // Large enough for its rows to be shared among threads; a row alone is drawn here.
+  constexpr int kWidth = 500;
+  constexpr int kHeight = 300;
+  const auto source = surfaceOf(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) at(*source, x, y) = std::abs(x - y) < 90 ? sourcePixel(x, y) : 0;
+  }
+  const std::vector<park::Run> runs = runsOf(*source);
+  const SDL_Rect from{7, 5, 480, 290};
+  const SDL_Point to{-3, 4};
+  const std::pair<const char*, std::function<void(SDL_Surface&, const SDL_Rect&)>> jobs[] = {
+      {"copied",
+       [&](SDL_Surface& target, const SDL_Rect& clip) { copyPixels(*source, from, target, to, clip); }},
+      {"blended within runs",
+       [&](SDL_Surface& target, const SDL_Rect& clip) {
+         blendPixels(*source, from, target, to, clip, {200, 180, 255, 230}, runs);
+       }},
+      {"filled",
+       [&](SDL_Surface& target, const SDL_Rect& clip) {
+         SDL_Rect filled{};
+         const SDL_Rect rect{2, 1, 470, 280};
+         if (SDL_IntersectRect(&rect, &clip, &filled)) fillPixels(target, filled, {40, 90, 250, 99});
+       }},
+  };
+  for (const auto& [what, job] : jobs) {
+    const auto whole = surfaceOf(kWidth, kHeight, SDL_PIXELFORMAT_RGB888);
+    const auto byRows = surfaceOf(kWidth, kHeight, SDL_PIXELFORMAT_RGB888);
+    for (SDL_Surface* target : {whole.get(), byRows.get()}) {
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) at(*target, x, y) = targetPixel(x, y);
+      }
+    }
+    job(*whole, {0, 0, kWidth, kHeight});
+    for (int y = 0; y < kHeight; ++y) job(*byRows, {0, y, kWidth, 1});
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        ASSERT_EQ(at(*whole, x, y) & 0xffffff, at(*byRows, x, y) & 0xffffff)
+            << what << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST(PixelBlits, StretchMixesTheFourNearestPixelsOfEachCentre) {
   const auto source = surfaceOf(31, 17);
   for (int y = 0; y < source->h; ++y) {
@@ -152,9 +197,9 @@ TEST(PixelBlits, StretchMixesTheFourNearestPixelsOfEachCentre) {
     int width;
     int height;
   };
-  const Case cases[] = {{{0, 0, 31, 17}, 31, 17}, {{0, 0, 31, 17}, 70, 40}, {{4, 3, 20, 10}, 23, 11},
-                        {{0, 0, 31, 17}, 16, 9},  {{6, 0, 1, 17}, 5, 30},   {{0, 8, 31, 1}, 45, 3},
-                        {{2, 2, 9, 9}, 1, 1}};
+  const Case cases[] = {{{0, 0, 31, 17}, 31, 17}, {{0, 0, 31, 17}, 70, 40},  {{4, 3, 20, 10}, 23, 11},
+                        {{0, 0, 31, 17}, 16, 9},  {{6, 0, 1, 17}, 5, 30},    {{0, 8, 31, 1}, 45, 3},
+                        {{2, 2, 9, 9}, 1, 1},     {{3, 1, 25, 15}, 420, 190}};
   for (int index = 0; index < 2 * static_cast<int>(std::size(cases)); ++index) {
     const Case& test = cases[index / 2];
     const bool swapped = index % 2 == 1;
@@ -278,8 +323,9 @@ std::vector<SDL_Vertex> turnedGrid(int size, int columns, int rows, double degre
 }
 
 TEST(PixelBlits, AWarpFillsEachPixelOfAMeshOnceWithTheTexelUnderItsCentre) {
-  // A half-clear white over black shows a pixel filled twice as lighter, and one left out as black.
-  constexpr int kSize = 120;
+  // A half-clear white over black shows a pixel filled twice as lighter, and one left out as black. The
+  // target is large enough for its rows to be shared among threads.
+  constexpr int kSize = 270;
   for (const double degrees : {0.0, 17.0, 90.0, 211.0}) {
     const auto target = surfaceOf(kSize, kSize, SDL_PIXELFORMAT_RGB888);
     SDL_FillRect(target.get(), nullptr, 0);

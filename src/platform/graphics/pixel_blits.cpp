@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/graphics/row_bands.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -226,7 +228,7 @@ struct FixedPlane {
     down = fixed(2 * plane.down * scale);
   }
   std::int64_t at(std::int64_t x) const { return atRow + x * across; }
-  void nextRow() { atRow += down; }
+  void nextRow(std::int64_t rows = 1) { atRow += rows * down; }
 };
 
 void warpTriangle(const SDL_Surface* picture, std::array<SDL_Vertex, 3> corners, SDL_Surface& target,
@@ -255,7 +257,10 @@ void warpTriangle(const SDL_Surface* picture, std::array<SDL_Vertex, 3> corners,
   SDL_Rect within{};
   const SDL_Rect shifted{clip.x + offset.x, clip.y + offset.y, clip.w, clip.h};
   if (!SDL_IntersectRect(&shifted, &bounds, &within)) return;
-  const std::int64_t top = std::max<std::int64_t>(within.y, std::min({p[0].y, p[1].y, p[2].y}) / 2 - 1);
+  // The planes below start from the triangle's own top row, so that it shows the same pixels however it is
+  // clipped.
+  const std::int64_t ownTop = std::min({p[0].y, p[1].y, p[2].y}) / 2 - 1;
+  const std::int64_t top = std::max<std::int64_t>(within.y, ownTop);
   const std::int64_t bottom =
       std::min<std::int64_t>(within.y + within.h, std::max({p[0].y, p[1].y, p[2].y}) / 2 + 1);
   if (top >= bottom) return;
@@ -313,9 +318,11 @@ void warpTriangle(const SDL_Surface* picture, std::array<SDL_Vertex, 3> corners,
   FixedPlane line;
   if (texels) {
     column = {planeOf(corners[0].tex_coord.x, corners[1].tex_coord.x, corners[2].tex_coord.x),
-              static_cast<double>(picture->w), 0, top};
+              static_cast<double>(picture->w), 0, ownTop};
     line = {planeOf(corners[0].tex_coord.y, corners[1].tex_coord.y, corners[2].tex_coord.y),
-            static_cast<double>(picture->h), 0, top};
+            static_cast<double>(picture->h), 0, ownTop};
+    column.nextRow(top - ownTop);
+    line.nextRow(top - ownTop);
   }
   const auto sameColour = [](const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -325,8 +332,10 @@ void warpTriangle(const SDL_Surface* picture, std::array<SDL_Vertex, 3> corners,
   std::array<FixedPlane, 4> colour{};
   if (shaded) {
     const auto channel = [&](auto member) {
-      return FixedPlane(planeOf(corners[0].color.*member, corners[1].color.*member, corners[2].color.*member),
-                        1, 0.5, top);
+      FixedPlane plane(planeOf(corners[0].color.*member, corners[1].color.*member, corners[2].color.*member),
+                       1, 0.5, ownTop);
+      plane.nextRow(top - ownTop);
+      return plane;
     };
     colour = {channel(&SDL_Color::r), channel(&SDL_Color::g), channel(&SDL_Color::b), channel(&SDL_Color::a)};
   }
@@ -470,9 +479,22 @@ void warpTriangle(const SDL_Surface* picture, std::array<SDL_Vertex, 3> corners,
 
 void warpPixels(const SDL_Surface* picture, std::span<const SDL_Vertex> vertices, SDL_Surface& target,
                 SDL_Point offset, const SDL_Rect& clip) {
-  for (std::size_t at = 0; at + 3 <= vertices.size(); at += 3) {
-    warpTriangle(picture, {vertices[at], vertices[at + 1], vertices[at + 2]}, target, offset, clip);
-  }
+  const SDL_Rect bounds{-offset.x, -offset.y, target.w, target.h};
+  SDL_Rect within{};
+  if (vertices.size() < 3 || !SDL_IntersectRect(&clip, &bounds, &within)) return;
+  inRowBands(within.h, static_cast<long>(within.w) * within.h, [&](int first, int end) {
+    const SDL_Rect band{within.x, within.y + first, within.w, end - first};
+    // A triangle wholly above or below the band is passed over.
+    const auto top = static_cast<float>(band.y) - 1;
+    const auto bottom = static_cast<float>(band.y + band.h) + 1;
+    for (std::size_t at = 0; at + 3 <= vertices.size(); at += 3) {
+      const float y0 = vertices[at].position.y;
+      const float y1 = vertices[at + 1].position.y;
+      const float y2 = vertices[at + 2].position.y;
+      if (std::max({y0, y1, y2}) < top || std::min({y0, y1, y2}) > bottom) continue;
+      warpTriangle(picture, {vertices[at], vertices[at + 1], vertices[at + 2]}, target, offset, band);
+    }
+  });
 }
 
 void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, bool swapped,
@@ -487,7 +509,6 @@ void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface&
     if (columns[x].first == from.w - 1) columns[x] = from.w > 1 ? Sample{from.w - 2, 256} : Sample{0, 0};
   }
   // Each row of the target mixes two rows of the source, which are mixed first across their width.
-  std::vector<std::uint32_t> mixed(static_cast<std::size_t>(from.w));
   const auto row = [&](int y) {
     return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(source.pixels) +
                                                   static_cast<std::ptrdiff_t>(y) * source.pitch) +
@@ -501,77 +522,80 @@ void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface&
     weights[x] = {keep, keep, keep, keep, take, take, take, take};
   }
 #endif
-  for (int y = 0; y < target.h; ++y) {
-    const Sample down = sampleAt(y, target.h, from.y, from.h);
-    auto* const into = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
-                                                        static_cast<std::ptrdiff_t>(y) * target.pitch);
-    // The source's columns that may not be clear, and the target's that read them.
-    int low = 0;
-    int high = from.w;
-    int x = 0;
-    int end = target.w;
-    if (!runs.empty()) {
-      const auto within = [&](int sourceRow) {
-        const Run& run = runs[sourceRow];
-        return Run{std::max(run.first - from.x, 0), std::min(run.end - from.x, from.w)};
-      };
-      Run reached = within(down.first);
-      if (down.share != 0) {
-        const Run below = within(down.first + 1);
-        if (below.end > below.first) {
-          reached = reached.end > reached.first
-                        ? Run{std::min(reached.first, below.first), std::max(reached.end, below.end)}
-                        : below;
+  inRowBands(target.h, static_cast<long>(target.w) * target.h, [&](int firstRow, int endRow) {
+    std::vector<std::uint32_t> mixed(static_cast<std::size_t>(from.w));
+    for (int y = firstRow; y < endRow; ++y) {
+      const Sample down = sampleAt(y, target.h, from.y, from.h);
+      auto* const into = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * target.pitch);
+      // The source's columns that may not be clear, and the target's that read them.
+      int low = 0;
+      int high = from.w;
+      int x = 0;
+      int end = target.w;
+      if (!runs.empty()) {
+        const auto within = [&](int sourceRow) {
+          const Run& run = runs[sourceRow];
+          return Run{std::max(run.first - from.x, 0), std::min(run.end - from.x, from.w)};
+        };
+        Run reached = within(down.first);
+        if (down.share != 0) {
+          const Run below = within(down.first + 1);
+          if (below.end > below.first) {
+            reached = reached.end > reached.first
+                          ? Run{std::min(reached.first, below.first), std::max(reached.end, below.end)}
+                          : below;
+          }
         }
+        if (reached.end > reached.first) {
+          while (x < target.w && columns[x].first + 1 < reached.first) ++x;
+          while (end > x && columns[end - 1].first >= reached.end) --end;
+        } else {
+          end = x;
+        }
+        std::fill(into, into + x, 0);
+        std::fill(into + end, into + target.w, 0);
+        if (targetRuns) (*targetRuns)[y] = {x, end};
+        if (end == x) continue;
+        // The mixed row is read a pixel either side.
+        low = std::max(reached.first - 1, 0);
+        high = std::min(reached.end + 1, from.w);
       }
-      if (reached.end > reached.first) {
-        while (x < target.w && columns[x].first + 1 < reached.first) ++x;
-        while (end > x && columns[end - 1].first >= reached.end) --end;
-      } else {
-        end = x;
+      const std::uint32_t* line = row(down.first);
+      if (down.share != 0) {
+        mixRows(line + low, row(down.first + 1) + low, mixed.data() + low, high - low, down.share);
+        line = mixed.data();
       }
-      std::fill(into, into + x, 0);
-      std::fill(into + end, into + target.w, 0);
-      if (targetRuns) (*targetRuns)[y] = {x, end};
-      if (end == x) continue;
-      // The mixed row is read a pixel either side.
-      low = std::max(reached.first - 1, 0);
-      high = std::min(reached.end + 1, from.w);
-    }
-    const std::uint32_t* line = row(down.first);
-    if (down.share != 0) {
-      mixRows(line + low, row(down.first + 1) + low, mixed.data() + low, high - low, down.share);
-      line = mixed.data();
-    }
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi16(128);
-    // A pixel and its neighbour, a channel in each 16 bits, weighed and summed.
-    const auto mixed2 = [&](int column) {
-      const __m128i pair = _mm_unpacklo_epi8(
-          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + columns[column].first)), zero);
-      const __m128i weighed =
-          _mm_mullo_epi16(pair, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights[column].data())));
-      return _mm_add_epi16(weighed, _mm_srli_si128(weighed, 8));
-    };
-    const auto two = [&](int column) {
-      const __m128i both =
-          _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(mixed2(column), mixed2(column + 1)), half), 8);
-      constexpr int kSwapped = _MM_SHUFFLE(3, 0, 1, 2);
-      return swapped ? _mm_shufflehi_epi16(_mm_shufflelo_epi16(both, kSwapped), kSwapped) : both;
-    };
-    // A picture one pixel wide has no neighbour to read, and is stretched a pixel at a time.
-    for (; from.w > 1 && x + 4 <= end; x += 4) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(into + x), _mm_packus_epi16(two(x), two(x + 2)));
-    }
+      const __m128i zero = _mm_setzero_si128();
+      const __m128i half = _mm_set1_epi16(128);
+      // A pixel and its neighbour, a channel in each 16 bits, weighed and summed.
+      const auto mixed2 = [&](int column) {
+        const __m128i pair = _mm_unpacklo_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + columns[column].first)), zero);
+        const __m128i weighed =
+            _mm_mullo_epi16(pair, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights[column].data())));
+        return _mm_add_epi16(weighed, _mm_srli_si128(weighed, 8));
+      };
+      const auto two = [&](int column) {
+        const __m128i both =
+            _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(mixed2(column), mixed2(column + 1)), half), 8);
+        constexpr int kSwapped = _MM_SHUFFLE(3, 0, 1, 2);
+        return swapped ? _mm_shufflehi_epi16(_mm_shufflelo_epi16(both, kSwapped), kSwapped) : both;
+      };
+      // A picture one pixel wide has no neighbour to read, and is stretched a pixel at a time.
+      for (; from.w > 1 && x + 4 <= end; x += 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(into + x), _mm_packus_epi16(two(x), two(x + 2)));
+      }
 #endif
-    for (; x < end; ++x) {
-      const auto [first, share] = columns[x];
-      const std::uint32_t a = line[first];
-      const std::uint32_t pixel = mixPair(a, share != 0 ? line[first + 1] : a, share);
-      into[x] = swapped ? (pixel & 0xff00ff00) | (pixel & 0xff) << 16 | (pixel >> 16 & 0xff) : pixel;
+      for (; x < end; ++x) {
+        const auto [first, share] = columns[x];
+        const std::uint32_t a = line[first];
+        const std::uint32_t pixel = mixPair(a, share != 0 ? line[first + 1] : a, share);
+        into[x] = swapped ? (pixel & 0xff00ff00) | (pixel & 0xff) << 16 | (pixel >> 16 & 0xff) : pixel;
+      }
     }
-  }
+  });
 }
 
 bool drawsDirectly(const SDL_Surface& surface) {
@@ -584,25 +608,29 @@ void copyPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& ta
   Span span;
   if (!spanOf(from, target, to, clip, span)) return;
   const std::size_t bytes = static_cast<std::size_t>(span.to.w) * sizeof(std::uint32_t);
-  for (int y = 0; y < span.to.h; ++y)
-    std::memcpy(targetRow(target, span, y), sourceRow(source, span, y), bytes);
+  inRowBands(span.to.h, static_cast<long>(span.to.w) * span.to.h, [&](int first, int end) {
+    for (int y = first; y < end; ++y)
+      std::memcpy(targetRow(target, span, y), sourceRow(source, span, y), bytes);
+  });
 }
 
 void blendPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point to,
                  const SDL_Rect& clip, Color tint, std::span<const Run> runs) {
   Span span;
   if (tint.a == 0 || !spanOf(from, target, to, clip, span)) return;
-  for (int y = 0; y < span.to.h; ++y) {
-    int first = 0;
-    int end = span.to.w;
-    if (!runs.empty()) {
-      const Run& run = runs[span.from.y + y];
-      first = std::max(first, run.first - span.from.x);
-      end = std::min(end, run.end - span.from.x);
-      if (end <= first) continue;
+  inRowBands(span.to.h, static_cast<long>(span.to.w) * span.to.h, [&](int firstRow, int endRow) {
+    for (int y = firstRow; y < endRow; ++y) {
+      int first = 0;
+      int end = span.to.w;
+      if (!runs.empty()) {
+        const Run& run = runs[span.from.y + y];
+        first = std::max(first, run.first - span.from.x);
+        end = std::min(end, run.end - span.from.x);
+        if (end <= first) continue;
+      }
+      blendRow(sourceRow(source, span, y) + first, targetRow(target, span, y) + first, end - first, tint);
     }
-    blendRow(sourceRow(source, span, y) + first, targetRow(target, span, y) + first, end - first, tint);
-  }
+  });
 }
 
 void fillPixels(SDL_Surface& target, const SDL_Rect& rect, Color colour) {
@@ -611,39 +639,41 @@ void fillPixels(SDL_Surface& target, const SDL_Rect& rect, Color colour) {
   if (colour.a == 0 || !SDL_IntersectRect(&rect, &bounds, &within)) return;
   const std::uint32_t pixel =
       kOpaque | std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 | colour.b;
-  for (int y = within.y; y < within.y + within.h; ++y) {
-    auto* const row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
-                                                       static_cast<std::ptrdiff_t>(y) * target.pitch) +
-                      within.x;
-    if (colour.a == 255) {
-      std::fill(row, row + within.w, pixel);
-      continue;
-    }
-    // Each channel becomes (colour * alpha + itself * (255 - alpha)) / 255, as blendOne gives it.
-    int x = 0;
+  inRowBands(within.h, static_cast<long>(within.w) * within.h, [&](int firstRow, int endRow) {
+    for (int y = within.y + firstRow; y < within.y + endRow; ++y) {
+      auto* const row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                                         static_cast<std::ptrdiff_t>(y) * target.pitch) +
+                        within.x;
+      if (colour.a == 255) {
+        std::fill(row, row + within.w, pixel);
+        continue;
+      }
+      // Each channel becomes (colour * alpha + itself * (255 - alpha)) / 255, as blendOne gives it.
+      int x = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i rest = _mm_set1_epi16(static_cast<short>(255 - colour.a));
-    const auto times = [&](std::uint8_t channel) { return static_cast<short>(channel * colour.a + 128); };
-    const short blue = times(colour.b);
-    const short green = times(colour.g);
-    const short red = times(colour.r);
-    const __m128i added = _mm_setr_epi16(blue, green, red, 0, blue, green, red, 0);
-    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
-    const auto mix = [&](__m128i onto) {
-      const __m128i value = _mm_add_epi16(_mm_mullo_epi16(onto, rest), added);
-      return _mm_srli_epi16(_mm_add_epi16(value, _mm_srli_epi16(value, 8)), 8);
-    };
-    for (; x + 4 <= within.w; x += 4) {
-      auto* const at = reinterpret_cast<__m128i*>(row + x);
-      const __m128i onto = _mm_loadu_si128(at);
-      const __m128i mixed =
-          _mm_packus_epi16(mix(_mm_unpacklo_epi8(onto, zero)), mix(_mm_unpackhi_epi8(onto, zero)));
-      _mm_storeu_si128(at, _mm_or_si128(mixed, opaque));
-    }
+      const __m128i zero = _mm_setzero_si128();
+      const __m128i rest = _mm_set1_epi16(static_cast<short>(255 - colour.a));
+      const auto times = [&](std::uint8_t channel) { return static_cast<short>(channel * colour.a + 128); };
+      const short blue = times(colour.b);
+      const short green = times(colour.g);
+      const short red = times(colour.r);
+      const __m128i added = _mm_setr_epi16(blue, green, red, 0, blue, green, red, 0);
+      const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+      const auto mix = [&](__m128i onto) {
+        const __m128i value = _mm_add_epi16(_mm_mullo_epi16(onto, rest), added);
+        return _mm_srli_epi16(_mm_add_epi16(value, _mm_srli_epi16(value, 8)), 8);
+      };
+      for (; x + 4 <= within.w; x += 4) {
+        auto* const at = reinterpret_cast<__m128i*>(row + x);
+        const __m128i onto = _mm_loadu_si128(at);
+        const __m128i mixed =
+            _mm_packus_epi16(mix(_mm_unpacklo_epi8(onto, zero)), mix(_mm_unpackhi_epi8(onto, zero)));
+        _mm_storeu_si128(at, _mm_or_si128(mixed, opaque));
+      }
 #endif
-    for (; x < within.w; ++x) row[x] = blendOne(pixel, row[x], {255, 255, 255, colour.a});
-  }
+      for (; x < within.w; ++x) row[x] = blendOne(pixel, row[x], {255, 255, 255, colour.a});
+    }
+  });
 }
 
 std::vector<Run> runsOf(const SDL_Surface& pixels) {
