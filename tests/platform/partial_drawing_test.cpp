@@ -342,6 +342,13 @@ TEST_F(UprightPictures, AreDrawnAsSdlStretchesAndTintsThemAtEverySizeAndMirrored
   sprites[0]->setOpacity(0.6f);
   sprites[3]->setOpacity(0.3f);
   expectAlike("tinted");
+  // A picture whose size changes from frame to frame is stretched as it is drawn, without a copy.
+  for (const float pulse : {1.04f, 1.1f, 0.95f}) {
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+      sprites[i]->setScale({placements[i].scale.x * pulse, placements[i].scale.y * pulse});
+    }
+    expectAlike("pulsing, at " + std::to_string(pulse));
+  }
 }
 
 }  // namespace

@@ -234,6 +234,57 @@ TEST(PixelBlits, StretchMixesTheFourNearestPixelsOfEachCentre) {
   }
 }
 
+TEST(PixelBlits, AStretchBlendedAtOnceGivesWhatTheStretchedCopyGivesBlended) {
+  const auto source = surfaceOf(61, 43);
+  for (int y = 0; y < source->h; ++y) {
+    for (int x = 0; x < source->w; ++x) at(*source, x, y) = sourcePixel(x, y) | (x * 8 % 256) << 24;
+  }
+  struct Case {
+    const char* what;
+    SDL_Rect from;
+    int width;
+    int height;
+    SDL_Point to;
+    SDL_Rect clip;
+    Color tint;
+    bool swapped;
+  };
+  for (const Case& test : {
+           Case{"made smaller", {0, 0, 61, 43}, 37, 29, {5, 4}, {0, 0, 400, 300}, kWhite, false},
+           Case{"made larger, clipped", {3, 2, 50, 40}, 150, 111, {-7, 9}, {20, 30, 91, 47}, kWhite, true},
+           Case{"tinted, beyond the edges",
+                {0, 0, 61, 43},
+                90,
+                70,
+                {350, 260},
+                {0, 0, 400, 300},
+                {90, 200, 160, 200},
+                false},
+           Case{"one pixel wide", {7, 0, 1, 43}, 5, 60, {3, 3}, {0, 0, 400, 300}, kWhite, false},
+           Case{
+               "large enough to be shared", {0, 0, 61, 43}, 390, 280, {4, 6}, {0, 0, 400, 300}, kWhite, true},
+       }) {
+    const auto atOnce = surfaceOf(400, 300, SDL_PIXELFORMAT_RGB888);
+    const auto byCopy = surfaceOf(400, 300, SDL_PIXELFORMAT_RGB888);
+    for (SDL_Surface* target : {atOnce.get(), byCopy.get()}) {
+      for (int y = 0; y < target->h; ++y) {
+        for (int x = 0; x < target->w; ++x) at(*target, x, y) = targetPixel(x, y);
+      }
+    }
+    stretchBlendPixels(*source, test.from, test.width, test.height, *atOnce, test.to, test.clip, test.tint,
+                       test.swapped);
+    const auto copy = surfaceOf(test.width, test.height);
+    stretchPixels(*source, test.from, *copy, test.swapped);
+    blendPixels(*copy, {0, 0, test.width, test.height}, *byCopy, test.to, test.clip, test.tint);
+    for (int y = 0; y < 300; ++y) {
+      for (int x = 0; x < 400; ++x) {
+        ASSERT_EQ(at(*atOnce, x, y) & 0xffffff, at(*byCopy, x, y) & 0xffffff)
+            << test.what << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST(PixelBlits, AMostlyClearPictureIsStretchedAndBlendedWithinItsRunsAlone) {
   // A band across a clear picture, as a turned one is, with a clear row and a row with one pixel.
   const auto source = surfaceOf(40, 30);

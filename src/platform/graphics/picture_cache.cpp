@@ -243,6 +243,18 @@ struct PictureCache::Entry {
   std::uint64_t lastDrawn = 0;
   std::array<Level, kLevels> levels;
   std::vector<Copy> copies;
+  /// The last few sizes at which the picture was shown without a copy: when last, and whether it was
+  /// changing its size then.
+  struct Shown {
+    int level;
+    SDL_Rect from;
+    int width;
+    int height;
+    int flip;
+    std::uint64_t frame = 0;
+    bool changing = false;
+  };
+  std::vector<Shown> shown;
 };
 
 PictureCache::PictureCache(SDL_Renderer& renderer) : renderer_(&renderer) {}
@@ -327,6 +339,34 @@ PictureCache::Copy* PictureCache::find(Entry& entry, int level, const SDL_Rect& 
 bool PictureCache::keep(const Texture& texture, int level, const SDL_Rect& from, int width, int height,
                         int flip) {
   return find(entryFor(texture), level, from, width, height, flip) != nullptr;
+}
+
+bool PictureCache::isChangingSize(const Texture& texture, int level, const SDL_Rect& from, int width,
+                                  int height, int flip) {
+  constexpr std::size_t kMostSizes = 8;
+  Entry& entry = entryFor(texture);
+  if (find(entry, level, from, width, height, flip)) return false;
+  std::vector<Entry::Shown>& shown = entry.shown;
+  auto same = std::ranges::find_if(shown, [&](const Entry::Shown& size) {
+    return size.level == level && size.width == width && size.height == height && size.flip == flip &&
+           SDL_RectEquals(&size.from, &from);
+  });
+  if (same != shown.end() && same->frame == frame_) return same->changing;
+  // A picture that is new, or that was shown at this size in the frame before, keeps its size.
+  const auto before = [&](const Entry::Shown& size) { return size.frame + 1 == frame_; };
+  const bool changing = std::ranges::any_of(shown, before) && (same == shown.end() || !before(*same));
+  if (same == shown.end()) {
+    if (shown.size() >= kMostSizes) shown.erase(std::ranges::min_element(shown, {}, &Entry::Shown::frame));
+    same = shown.insert(shown.end(),
+                        {.level = level, .from = from, .width = width, .height = height, .flip = flip});
+  }
+  same->frame = frame_;
+  same->changing = changing;
+  return changing;
+}
+
+SurfaceHandle PictureCache::levelSource(const Texture& texture, int level) {
+  return viewOf(pixels(entryFor(texture), texture, level));
 }
 
 namespace {

@@ -67,6 +67,15 @@ class PictureCache {
   Piece scaled(const Texture& texture, int level, const SDL_Rect& from, int width, int height, int flip);
   /// Keeps that copy, if there is one, as if it had been drawn: it is still shown. False if there is none.
   bool keep(const Texture& texture, int level, const SDL_Rect& from, int width, int height, int flip);
+  /// Notes that the part `from` of a level is shown at `width` x `height`, mirrored by `flip`, in this frame,
+  /// keeping its copy if it has one. Gives whether it is best stretched as it is drawn, as a picture that
+  /// pulses or grows is, for which a copy of each size would need new memory each frame: it has no copy at
+  /// that size and was shown at another, not at that one, in the frame before.
+  bool isChangingSize(const Texture& texture, int level, const SDL_Rect& from, int width, int height,
+                      int flip);
+  /// The pixels of a level as they are kept, red first, to be stretched as they are drawn; only good while
+  /// the frame is drawn.
+  SurfaceHandle levelSource(const Texture& texture, int level);
   /// The part `from` of a level turned, and where it goes, one to one: within a pixel of `turn.place()`. It
   /// is turned in one pass and kept for as long as it is shown. A picture that keeps its angle but pulses is
   /// turned once, and stretched from then on, as an upright one is.

@@ -167,6 +167,99 @@ void mixRows(const std::uint32_t* above, const std::uint32_t* below, std::uint32
   for (; x < width; ++x) into[x] = mixPair(above[x], below[x], share);
 }
 
+/// The part `from` of a source stretched smoothly to `width` x `height`, a row at a time: each row mixes two
+/// rows of the source, which are mixed first across their width.
+class Stretcher {
+ public:
+  Stretcher(const SDL_Surface& source, const SDL_Rect& from, int width, int height, bool swapped)
+      : source_(source),
+        from_(from),
+        height_(height),
+        swapped_(swapped),
+        columns_(static_cast<std::size_t>(width)) {
+    // Two neighbours are always read: the last column is taken whole from the second of its last two.
+    for (int x = 0; x < width; ++x) {
+      columns_[x] = sampleAt(x, width, 0, from.w);
+      if (columns_[x].first == from.w - 1) columns_[x] = from.w > 1 ? Sample{from.w - 2, 256} : Sample{0, 0};
+    }
+#if defined(__SSE2__)
+    weights_.resize(columns_.size());
+    for (std::size_t x = 0; x < columns_.size(); ++x) {
+      const auto keep = static_cast<std::int16_t>(256 - columns_[x].share);
+      const auto take = static_cast<std::int16_t>(columns_[x].share);
+      weights_[x] = {keep, keep, keep, keep, take, take, take, take};
+    }
+#endif
+  }
+
+  /// The rows of the source that row `y` mixes: the first of the two, and the share of the second.
+  Sample down(int y) const {
+    return sampleAt(y, height_, from_.y, from_.h);
+  }
+  /// The first of the two columns of the part that column `x` mixes.
+  int readFrom(int x) const {
+    return columns_[x].first;
+  }
+
+  /// Columns `first` up to `end` of row `y`, from `into` on, reading only columns `low` up to `high` of the
+  /// part; `mixed` holds a row of the part.
+  void row(int y, int first, int end, int low, int high, std::uint32_t* into,
+           std::vector<std::uint32_t>& mixed) const {
+    const Sample down = this->down(y);
+    const std::uint32_t* line = sourceRow(down.first);
+    if (down.share != 0) {
+      mixRows(line + low, sourceRow(down.first + 1) + low, mixed.data() + low, high - low, down.share);
+      line = mixed.data();
+    }
+    int x = first;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    // A pixel and its neighbour, a channel in each 16 bits, weighed and summed.
+    const auto mixed2 = [&](int column) {
+      const __m128i pair = _mm_unpacklo_epi8(
+          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + columns_[column].first)), zero);
+      const __m128i weighed =
+          _mm_mullo_epi16(pair, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights_[column].data())));
+      return _mm_add_epi16(weighed, _mm_srli_si128(weighed, 8));
+    };
+    const auto two = [&](int column) {
+      const __m128i both =
+          _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(mixed2(column), mixed2(column + 1)), half), 8);
+      constexpr int kSwapped = _MM_SHUFFLE(3, 0, 1, 2);
+      return swapped_ ? _mm_shufflehi_epi16(_mm_shufflelo_epi16(both, kSwapped), kSwapped) : both;
+    };
+    // A picture one pixel wide has no neighbour to read, and is stretched a pixel at a time.
+    for (; from_.w > 1 && x + 4 <= end; x += 4) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(into + (x - first)), _mm_packus_epi16(two(x), two(x + 2)));
+    }
+#endif
+    for (; x < end; ++x) {
+      const auto [column, share] = columns_[x];
+      const std::uint32_t a = line[column];
+      const std::uint32_t pixel = mixPair(a, share != 0 ? line[column + 1] : a, share);
+      into[x - first] = swapped_ ? (pixel & 0xff00ff00) | (pixel & 0xff) << 16 | (pixel >> 16 & 0xff) : pixel;
+    }
+  }
+
+ private:
+  const std::uint32_t* sourceRow(int y) const {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(source_.pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * source_.pitch) +
+           from_.x;
+  }
+
+  const SDL_Surface& source_;
+  SDL_Rect from_;
+  int height_;
+  bool swapped_;
+  /// Where each column's pixels come from.
+  std::vector<Sample> columns_;
+#if defined(__SSE2__)
+  std::vector<std::array<std::int16_t, 8>> weights_;
+#endif
+};
+
 /// `value` / `by`, rounded down, for a positive `by`.
 std::int64_t floorDivide(std::int64_t value, std::int64_t by) {
   return value / by - (value % by != 0 && value < 0 ? 1 : 0);
@@ -501,31 +594,10 @@ void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface&
                    std::span<const Run> runs, std::vector<Run>* targetRuns) {
   if (from.w <= 0 || from.h <= 0) return;
   if (targetRuns) targetRuns->assign(static_cast<std::size_t>(target.h), Run{0, target.w});
-  // Where each column's pixels come from. Two neighbours are always read: the last column is taken whole
-  // from the second of its last two.
-  std::vector<Sample> columns(static_cast<std::size_t>(target.w));
-  for (int x = 0; x < target.w; ++x) {
-    columns[x] = sampleAt(x, target.w, 0, from.w);
-    if (columns[x].first == from.w - 1) columns[x] = from.w > 1 ? Sample{from.w - 2, 256} : Sample{0, 0};
-  }
-  // Each row of the target mixes two rows of the source, which are mixed first across their width.
-  const auto row = [&](int y) {
-    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(source.pixels) +
-                                                  static_cast<std::ptrdiff_t>(y) * source.pitch) +
-           from.x;
-  };
-#if defined(__SSE2__)
-  std::vector<std::array<std::int16_t, 8>> weights(columns.size());
-  for (std::size_t x = 0; x < columns.size(); ++x) {
-    const auto keep = static_cast<std::int16_t>(256 - columns[x].share);
-    const auto take = static_cast<std::int16_t>(columns[x].share);
-    weights[x] = {keep, keep, keep, keep, take, take, take, take};
-  }
-#endif
+  const Stretcher stretcher(source, from, target.w, target.h, swapped);
   inRowBands(target.h, static_cast<long>(target.w) * target.h, [&](int firstRow, int endRow) {
     std::vector<std::uint32_t> mixed(static_cast<std::size_t>(from.w));
     for (int y = firstRow; y < endRow; ++y) {
-      const Sample down = sampleAt(y, target.h, from.y, from.h);
       auto* const into = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
                                                           static_cast<std::ptrdiff_t>(y) * target.pitch);
       // The source's columns that may not be clear, and the target's that read them.
@@ -534,6 +606,7 @@ void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface&
       int x = 0;
       int end = target.w;
       if (!runs.empty()) {
+        const Sample down = stretcher.down(y);
         const auto within = [&](int sourceRow) {
           const Run& run = runs[sourceRow];
           return Run{std::max(run.first - from.x, 0), std::min(run.end - from.x, from.w)};
@@ -548,8 +621,8 @@ void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface&
           }
         }
         if (reached.end > reached.first) {
-          while (x < target.w && columns[x].first + 1 < reached.first) ++x;
-          while (end > x && columns[end - 1].first >= reached.end) --end;
+          while (x < target.w && stretcher.readFrom(x) + 1 < reached.first) ++x;
+          while (end > x && stretcher.readFrom(end - 1) >= reached.end) --end;
         } else {
           end = x;
         }
@@ -561,39 +634,28 @@ void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface&
         low = std::max(reached.first - 1, 0);
         high = std::min(reached.end + 1, from.w);
       }
-      const std::uint32_t* line = row(down.first);
-      if (down.share != 0) {
-        mixRows(line + low, row(down.first + 1) + low, mixed.data() + low, high - low, down.share);
-        line = mixed.data();
-      }
-#if defined(__SSE2__)
-      const __m128i zero = _mm_setzero_si128();
-      const __m128i half = _mm_set1_epi16(128);
-      // A pixel and its neighbour, a channel in each 16 bits, weighed and summed.
-      const auto mixed2 = [&](int column) {
-        const __m128i pair = _mm_unpacklo_epi8(
-            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + columns[column].first)), zero);
-        const __m128i weighed =
-            _mm_mullo_epi16(pair, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights[column].data())));
-        return _mm_add_epi16(weighed, _mm_srli_si128(weighed, 8));
-      };
-      const auto two = [&](int column) {
-        const __m128i both =
-            _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(mixed2(column), mixed2(column + 1)), half), 8);
-        constexpr int kSwapped = _MM_SHUFFLE(3, 0, 1, 2);
-        return swapped ? _mm_shufflehi_epi16(_mm_shufflelo_epi16(both, kSwapped), kSwapped) : both;
-      };
-      // A picture one pixel wide has no neighbour to read, and is stretched a pixel at a time.
-      for (; from.w > 1 && x + 4 <= end; x += 4) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(into + x), _mm_packus_epi16(two(x), two(x + 2)));
-      }
-#endif
-      for (; x < end; ++x) {
-        const auto [first, share] = columns[x];
-        const std::uint32_t a = line[first];
-        const std::uint32_t pixel = mixPair(a, share != 0 ? line[first + 1] : a, share);
-        into[x] = swapped ? (pixel & 0xff00ff00) | (pixel & 0xff) << 16 | (pixel >> 16 & 0xff) : pixel;
-      }
+      stretcher.row(y, x, end, low, high, into + x, mixed);
+    }
+  });
+}
+
+void stretchBlendPixels(const SDL_Surface& source, const SDL_Rect& from, int width, int height,
+                        SDL_Surface& target, SDL_Point to, const SDL_Rect& clip, Color tint, bool swapped) {
+  Span span;
+  if (from.w <= 0 || from.h <= 0 || tint.a == 0 || !spanOf({0, 0, width, height}, target, to, clip, span))
+    return;
+  const Stretcher stretcher(source, from, width, height, swapped);
+  const int first = span.from.x;
+  const int end = first + span.to.w;
+  // The columns of the source that those of the span read.
+  const int low = stretcher.readFrom(first);
+  const int high = std::min(stretcher.readFrom(end - 1) + 2, from.w);
+  inRowBands(span.to.h, static_cast<long>(span.to.w) * span.to.h, [&](int firstRow, int endRow) {
+    std::vector<std::uint32_t> mixed(static_cast<std::size_t>(from.w));
+    std::vector<std::uint32_t> stretched(static_cast<std::size_t>(span.to.w));
+    for (int y = firstRow; y < endRow; ++y) {
+      stretcher.row(span.from.y + y, first, end, low, high, stretched.data(), mixed);
+      blendRow(stretched.data(), targetRow(target, span, y), span.to.w, tint);
     }
   });
 }

@@ -46,6 +46,13 @@ void fillPixels(SDL_Surface& target, const SDL_Rect& rect, Color colour);
 void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, bool swapped = false,
                    std::span<const Run> runs = {}, std::vector<Run>* targetRuns = nullptr);
 
+/// Blends the part `from` of `source`, stretched smoothly to `width` x `height` with its top left at `to`,
+/// over the target within `clip`, as stretchPixels into a picture of that size and then blendPixels would,
+/// without keeping the stretched pixels.
+void stretchBlendPixels(const SDL_Surface& source, const SDL_Rect& from, int width, int height,
+                        SDL_Surface& target, SDL_Point to, const SDL_Rect& clip, Color tint = kWhite,
+                        bool swapped = false);
+
 /// Fills the triangles of `vertices`, three corners each, with the nearest pixels of `picture`, or with white
 /// where there is none, each multiplied by the colour that the corners' colours give where it lies, and
 /// blended by its alpha. Positions are in the target's pixels, shifted by `offset`, and taken to the nearest

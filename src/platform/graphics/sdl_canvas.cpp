@@ -424,8 +424,9 @@ void SdlCanvas::emit(DrawCommand command, std::span<const SDL_Vertex> vertices) 
   if (listing_) frame_.add(command, vertices);
   if (!painting_) {
     // What is still shown keeps its scaled copy, though only a part of the view may be drawn.
-    if (command.kind == DrawCommand::Kind::Picture && isSoftware()) {
-      pictures_.keep(*command.picture, command.level, command.from, command.to.w, command.to.h, command.flip);
+    if (command.kind == DrawCommand::Kind::Picture && isSoftware() && !isAsIs(command)) {
+      pictures_.isChangingSize(*command.picture, command.level, command.from, command.to.w, command.to.h,
+                               command.flip);
     }
     if (command.kind == DrawCommand::Kind::Turned && isSoftware()) {
       pictures_.keep(*command.picture, command.level, command.from, turnOf(command));
@@ -501,6 +502,17 @@ void SdlCanvas::paintPicture(const DrawCommand& command, const SDL_Rect& clip) {
   const bool opaque = PictureCache::facts(picture).opaque && command.tint.a == 255;
   if (isSoftware()) {
     const SDL_Rect& to = command.to;
+    if (!isAsIs(command) && command.flip == SDL_FLIP_NONE &&
+        pictures_.isChangingSize(picture, command.level, command.from, to.w, to.h, command.flip)) {
+      // Stretched as it is drawn: a copy of each size would need new memory every frame.
+      const SurfaceHandle source = pictures_.levelSource(picture, command.level);
+      if (!source) return;
+      SDL_RenderFlush(target_.renderer);
+      const SDL_Point& offset = target_.offset;
+      return stretchBlendPixels(*source, command.from, to.w, to.h, *target_.pixels,
+                                {to.x + offset.x, to.y + offset.y},
+                                {clip.x + offset.x, clip.y + offset.y, clip.w, clip.h}, command.tint, true);
+    }
     const PictureCache::Piece piece =
         isAsIs(command) ? PictureCache::Piece{pictures_.levelPixels(picture, command.level), command.from}
                         : pictures_.scaled(picture, command.level, command.from, to.w, to.h, command.flip);
