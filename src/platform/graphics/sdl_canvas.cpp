@@ -289,6 +289,14 @@ void SdlCanvas::clear(const std::vector<SDL_Rect>& areas) {
   }
 }
 
+SDL_Point SdlCanvas::onTarget(SDL_Point point) const {
+  return {point.x + target_.offset.x, point.y + target_.offset.y};
+}
+
+SDL_Rect SdlCanvas::onTarget(const SDL_Rect& rect) const {
+  return {rect.x + target_.offset.x, rect.y + target_.offset.y, rect.w, rect.h};
+}
+
 SDL_FPoint SdlCanvas::toPixels(Vec2 point) const {
   return {point.x * density(), (kView.height - point.y) * static_cast<float>(viewport_.h) / kView.height};
 }
@@ -466,9 +474,7 @@ void SdlCanvas::paint(const DrawCommand& command, std::span<const SDL_Vertex> ve
       const Color c = command.tint;
       if (isSoftware()) {
         SDL_RenderFlush(target_.renderer);
-        const SDL_Point& offset = target_.offset;
-        const SDL_Rect filled = intersection(command.to, clip);
-        return fillPixels(*target_.pixels, {filled.x + offset.x, filled.y + offset.y, filled.w, filled.h}, c);
+        return fillPixels(*target_.pixels, onTarget(intersection(command.to, clip)), c);
       }
       setClip(clip);
       SDL_SetRenderDrawBlendMode(target_.renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -508,10 +514,8 @@ void SdlCanvas::paintPicture(const DrawCommand& command, const SDL_Rect& clip) {
       const SurfaceHandle source = pictures_.levelSource(picture, command.level);
       if (!source) return;
       SDL_RenderFlush(target_.renderer);
-      const SDL_Point& offset = target_.offset;
       return stretchBlendPixels(*source, command.from, to.w, to.h, *target_.pixels,
-                                {to.x + offset.x, to.y + offset.y},
-                                {clip.x + offset.x, clip.y + offset.y, clip.w, clip.h}, command.tint, true);
+                                onTarget(SDL_Point{to.x, to.y}), onTarget(clip), command.tint, true);
     }
     const PictureCache::Piece piece =
         isAsIs(command) ? PictureCache::Piece{pictures_.levelPixels(picture, command.level), command.from}
@@ -557,9 +561,8 @@ void SdlCanvas::paintPixels(const PictureCache::Piece& piece, SDL_Point to, cons
                             bool blended, Color tint) {
   // What the renderer has been asked to draw before must be drawn first.
   SDL_RenderFlush(target_.renderer);
-  const SDL_Point& offset = target_.offset;
-  const SDL_Rect within{clip.x + offset.x, clip.y + offset.y, clip.w, clip.h};
-  const SDL_Point at{to.x + offset.x, to.y + offset.y};
+  const SDL_Rect within = onTarget(clip);
+  const SDL_Point at = onTarget(to);
   if (blended) {
     blendPixels(*piece.pixels, piece.from, *target_.pixels, at, within, tint, piece.runs);
   } else {
@@ -704,12 +707,11 @@ void SdlCanvas::paintCapture(std::span<const SDL_Rect> copies, std::span<const S
   // What the renderer has been asked to draw goes first.
   SDL_RenderFlush(renderer_);
   withCapturePixels([&](SDL_Surface& picture) {
-    const SDL_Point& offset = target_.offset;
-    const SDL_Rect within{clipPixels_.x + offset.x, clipPixels_.y + offset.y, clipPixels_.w, clipPixels_.h};
+    const SDL_Rect within = onTarget(clipPixels_);
     for (const SDL_Rect& copy : copies) {
-      copyPixels(picture, copy, *target_.pixels, {copy.x + offset.x, copy.y + offset.y}, within);
+      copyPixels(picture, copy, *target_.pixels, onTarget(SDL_Point{copy.x, copy.y}), within);
     }
-    warpPixels(&picture, triangles, *target_.pixels, offset, clipPixels_);
+    warpPixels(&picture, triangles, *target_.pixels, target_.offset, clipPixels_);
   });
 }
 

@@ -72,6 +72,9 @@ class SdlCanvas : public Canvas {
   void findCovers();
   /// The pieces of `area` that are not hidden by the covers from the command `firstCover` on.
   std::vector<SDL_Rect> unhidden(const SDL_Rect& area, std::size_t firstCover) const;
+  /// From pixels of the view to those of what the frame is being drawn on.
+  SDL_Point onTarget(SDL_Point point) const;
+  SDL_Rect onTarget(const SDL_Rect& rect) const;
   SDL_FPoint toPixels(Vec2 point) const;
   /// With its edges on whole pixels, so that neighbours neither overlap nor leave a seam.
   SDL_Rect toPixels(const Rect& rect) const;
