@@ -243,8 +243,8 @@ struct PictureCache::Entry {
   std::uint64_t lastDrawn = 0;
   std::array<Level, kLevels> levels;
   std::vector<Copy> copies;
-  /// The last few sizes at which the picture was shown without a copy: when last, and whether it had been
-  /// shown at that size in the frame before too.
+  /// The last few sizes at which the picture was shown without a copy: when last, and whether it was
+  /// changing its size then.
   struct Shown {
     int level;
     SDL_Rect from;
@@ -252,7 +252,7 @@ struct PictureCache::Entry {
     int height;
     int flip;
     std::uint64_t frame = 0;
-    bool kept = false;
+    bool changing = false;
   };
   std::vector<Shown> shown;
 };
@@ -341,30 +341,32 @@ bool PictureCache::keep(const Texture& texture, int level, const SDL_Rect& from,
   return find(entryFor(texture), level, from, width, height, flip) != nullptr;
 }
 
-bool PictureCache::isStretchedAsDrawn(const Texture& texture, int level, const SDL_Rect& from, int width,
-                                      int height, int flip, long drawn) {
+bool PictureCache::isChangingSize(const Texture& texture, int level, const SDL_Rect& from, int width,
+                                  int height, int flip) {
   constexpr std::size_t kMostSizes = 8;
   // A small copy costs little to make, and less to draw from than stretching does.
-  constexpr long kLeastStretchedAsDrawn = 1L << 16;
+  constexpr long kLeastChanging = 1L << 16;
   Entry& entry = entryFor(texture);
-  if (find(entry, level, from, width, height, flip)) return false;
-  const long pixels = static_cast<long>(width) * height;
-  if (pixels < kLeastStretchedAsDrawn) return false;
+  if (find(entry, level, from, width, height, flip) || static_cast<long>(width) * height < kLeastChanging) {
+    return false;
+  }
   std::vector<Entry::Shown>& shown = entry.shown;
   auto same = std::ranges::find_if(shown, [&](const Entry::Shown& size) {
     return size.level == level && size.width == width && size.height == height && size.flip == flip &&
            SDL_RectEquals(&size.from, &from);
   });
+  if (same != shown.end() && same->frame == frame_) return same->changing;
+  // A picture that is new, or that was shown at this size in the frame before, keeps its size.
+  const auto before = [&](const Entry::Shown& size) { return size.frame + 1 == frame_; };
+  const bool changing = std::ranges::any_of(shown, before) && (same == shown.end() || !before(*same));
   if (same == shown.end()) {
     if (shown.size() >= kMostSizes) shown.erase(std::ranges::min_element(shown, {}, &Entry::Shown::frame));
-    same = shown.insert(
-        shown.end(),
-        {.level = level, .from = from, .width = width, .height = height, .flip = flip, .frame = frame_});
-  } else if (same->frame != frame_) {
-    same->kept = same->frame + 1 == frame_;
-    same->frame = frame_;
+    same = shown.insert(shown.end(),
+                        {.level = level, .from = from, .width = width, .height = height, .flip = flip});
   }
-  return !same->kept || drawn * 4 < pixels;
+  same->frame = frame_;
+  same->changing = changing;
+  return changing;
 }
 
 SurfaceHandle PictureCache::levelSource(const Texture& texture, int level) {

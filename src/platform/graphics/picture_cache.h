@@ -68,12 +68,12 @@ class PictureCache {
   /// Keeps that copy, if there is one, as if it had been drawn: it is still shown. False if there is none.
   bool keep(const Texture& texture, int level, const SDL_Rect& from, int width, int height, int flip);
   /// Notes that the part `from` of a level is shown at `width` x `height`, mirrored by `flip`, in this frame,
-  /// keeping its copy if it has one, and gives whether to stretch it as it is drawn, `drawn` pixels of it,
-  /// rather than make a copy. New memory costs about as much as stretching, so a large picture gets a copy
-  /// only once it has kept its size for a frame and much of it is to be drawn: one that pulses or grows does
-  /// not get one of each size, nor one that is new or only partly drawn again.
-  bool isStretchedAsDrawn(const Texture& texture, int level, const SDL_Rect& from, int width, int height,
-                          int flip, long drawn);
+  /// keeping its copy if it has one. Gives whether it is best stretched as it is drawn, as a large picture
+  /// that pulses or grows is, for which a copy of each size would need new memory each frame, which costs
+  /// about as much as stretching: it has no copy at that size and was shown at another, not at that one, in
+  /// the frame before.
+  bool isChangingSize(const Texture& texture, int level, const SDL_Rect& from, int width, int height,
+                      int flip);
   /// The pixels of a level as they are kept, red first, to be stretched as they are drawn; only good while
   /// the frame is drawn.
   SurfaceHandle levelSource(const Texture& texture, int level);

@@ -433,8 +433,8 @@ void SdlCanvas::emit(DrawCommand command, std::span<const SDL_Vertex> vertices) 
   if (!painting_) {
     // What is still shown keeps its scaled copy, though only a part of the view may be drawn.
     if (command.kind == DrawCommand::Kind::Picture && isSoftware() && !isAsIs(command)) {
-      pictures_.isStretchedAsDrawn(*command.picture, command.level, command.from, command.to.w, command.to.h,
-                                   command.flip, 0);
+      pictures_.isChangingSize(*command.picture, command.level, command.from, command.to.w, command.to.h,
+                               command.flip);
     }
     if (command.kind == DrawCommand::Kind::Turned && isSoftware()) {
       pictures_.keep(*command.picture, command.level, command.from, turnOf(command));
@@ -509,8 +509,8 @@ void SdlCanvas::paintPicture(const DrawCommand& command, const SDL_Rect& clip) {
   if (isSoftware()) {
     const SDL_Rect& to = command.to;
     if (!isAsIs(command) && command.flip == SDL_FLIP_NONE &&
-        pictures_.isStretchedAsDrawn(picture, command.level, command.from, to.w, to.h, command.flip,
-                                     areaOf(intersection(to, clip)))) {
+        pictures_.isChangingSize(picture, command.level, command.from, to.w, to.h, command.flip)) {
+      // Stretched as it is drawn: a copy of each size would need new memory every frame.
       const SurfaceHandle source = pictures_.levelSource(picture, command.level);
       if (!source) return;
       SDL_RenderFlush(target_.renderer);
