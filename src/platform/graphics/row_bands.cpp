@@ -20,8 +20,9 @@ constexpr long kLeastShared = 1L << 16;
 /// More bands than threads, so that one that is slow to start does not hold up the rest.
 constexpr int kBandsPerThread = 4;
 /// A thread that is woken takes longer than many jobs do; the jobs of a frame come close together, so a
-/// thread that has done one looks out for the next for this long before it sleeps.
-constexpr std::chrono::microseconds kAwake{100};
+/// thread that has done one looks out for the next for this long before it sleeps. Longer costs more of a
+/// core in a window than it saves.
+constexpr std::chrono::microseconds kAwake{25};
 
 /// Whether this thread is doing a band, in which a job of its own runs alone.
 thread_local bool inBand = false;
