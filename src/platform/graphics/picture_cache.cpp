@@ -192,8 +192,15 @@ struct PictureCache::Copy {
   /// lies from there.
   std::optional<Turn> turn;
   SDL_Point shift{};
-  /// Whether it was turned, not stretched, so that it may be stretched from.
+  /// Whether it was turned, not stretched, so that it may be stretched from; and if so, the last turn that
+  /// it was stretched to or made at, in which frame, and whether the picture was then changing its size.
   bool base = false;
+  struct Stretched {
+    Turn turn;
+    std::uint64_t frame;
+    bool changing;
+  };
+  std::optional<Stretched> stretched;
   /// A turned copy is mostly clear.
   std::vector<Run> runs;
 
@@ -576,13 +583,18 @@ PictureCache::Placed PictureCache::turned(const Texture& texture, int level, con
             .generation = generation_,
             .lastShown = frame_,
             .turn = local};
-  if (const Copy* const base = findBase(entry, level, from, turn)) {
+  if (Copy* const base = findBase(entry, level, from, turn)) {
     const double stretch = turn.width / base->turn->width;
     made.width = static_cast<int>(std::lround(base->width * stretch));
     made.height = static_cast<int>(std::lround(base->height * stretch));
     made.shift = {static_cast<int>(std::lround(turn.centre.x - base->turn->centre.x * stretch)) - place.x,
                   static_cast<int>(std::lround(turn.centre.y - base->turn->centre.y * stretch)) - place.y};
     const SDL_Rect baseRect{0, 0, base->width, base->height};
+    if (isChangingSize(*base, local)) {
+      // A copy of each size would be shown once.
+      return {{.pixels = base->pixels.get(), .from = baseRect},
+              {place.x + made.shift.x, place.y + made.shift.y, made.width, made.height}};
+    }
     made.pixels = newPixels(made.width, made.height, [&](SDL_Surface& stretched) {
       stretchPixels(*base->pixels, baseRect, stretched, false, base->runs, &made.runs);
       return true;
@@ -591,6 +603,7 @@ PictureCache::Placed PictureCache::turned(const Texture& texture, int level, con
     made.width = place.w;
     made.height = place.h;
     made.base = true;
+    made.stretched = Copy::Stretched{.turn = local, .frame = frame_, .changing = false};
     made.pixels = newPixels(made.width, made.height, [&](SDL_Surface& copy) {
       turnInto(pixels(entry, texture, level), from, turn, copy);
       made.runs = runsOf(copy);
@@ -604,9 +617,20 @@ PictureCache::Placed PictureCache::turned(const Texture& texture, int level, con
   return placed(copy);
 }
 
+bool PictureCache::isChangingSize(Copy& base, const Turn& local) {
+  std::optional<Copy::Stretched>& last = base.stretched;
+  if (last && last->frame == frame_ && sameTurn(last->turn, local)) return last->changing;
+  // A picture that was shown at this size in the frame before, or not at all, keeps its size.
+  const bool changing = last && last->frame + 1 >= frame_ && !sameTurn(last->turn, local);
+  last = Copy::Stretched{.turn = local, .frame = frame_, .changing = changing};
+  return changing;
+}
+
 void PictureCache::keep(const Texture& texture, int level, const SDL_Rect& from, const Turn& turn) {
   Entry& entry = entryFor(texture);
-  if (findTurned(entry, level, from, fromCorner(turn))) keepBases(entry, level, from, turn);
+  findTurned(entry, level, from, fromCorner(turn));
+  // And what it is stretched from, also where it is stretched as it is drawn and has no copy.
+  keepBases(entry, level, from, turn);
 }
 
 void PictureCache::keepBases(Entry& entry, int level, const SDL_Rect& from, const Turn& turn) {

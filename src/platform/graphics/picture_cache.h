@@ -77,9 +77,10 @@ class PictureCache {
   /// The pixels of a level as they are kept, red first, to be stretched as they are drawn; only good while
   /// the frame is drawn.
   SurfaceHandle levelSource(const Texture& texture, int level);
-  /// The part `from` of a level turned, and where it goes, one to one: within a pixel of `turn.place()`. It
-  /// is turned in one pass and kept for as long as it is shown. A picture that keeps its angle but pulses is
-  /// turned once, and stretched from then on, as an upright one is.
+  /// The part `from` of a level turned, and where it goes: within a pixel of `turn.place()`. It is turned in
+  /// one pass and kept for as long as it is shown. A picture that keeps its angle but pulses is turned once,
+  /// and stretched from then on: into a copy where it keeps its size, and as it is drawn where it changes
+  /// it from frame to frame, for which `to` is larger or smaller than the piece.
   struct Placed {
     Piece piece;
     SDL_Rect to{};
@@ -108,6 +109,9 @@ class PictureCache {
   Copy* findBase(Entry& entry, int level, const SDL_Rect& from, const Turn& turn);
   void keepBases(Entry& entry, int level, const SDL_Rect& from, const Turn& turn);
   bool isBaseFor(const Copy& copy, int level, const SDL_Rect& from, const Turn& turn) const;
+  /// Notes that a base is stretched to `local` in this frame; gives whether the picture is changing its size,
+  /// as it was stretched to another in the frame before, or in this one.
+  bool isChangingSize(Copy& base, const Turn& local);
   void keepWithinBudget();
   /// At least `width` x `height` pixels, which `fill` fills from their top left.
   SurfaceHandle newPixels(int width, int height, const auto& fill);

@@ -542,10 +542,14 @@ void SdlCanvas::paintTurned(const DrawCommand& command, const SDL_Rect& clip) {
   if (isSoftware()) {
     const PictureCache::Placed turned =
         pictures_.turned(*command.picture, command.level, command.from, turnOf(command));
-    if (turned.piece.pixels) {
-      paintPixels(turned.piece, {turned.to.x, turned.to.y}, clip, true, command.tint);
+    const PictureCache::Piece& piece = turned.piece;
+    if (!piece.pixels) return;
+    if (turned.to.w == piece.from.w && turned.to.h == piece.from.h) {
+      return paintPixels(piece, {turned.to.x, turned.to.y}, clip, true, command.tint);
     }
-    return;
+    SDL_RenderFlush(target_.renderer);
+    return stretchBlendPixels(*piece.pixels, piece.from, turned.to.w, turned.to.h, *target_.pixels,
+                              onTarget(SDL_Point{turned.to.x, turned.to.y}), onTarget(clip), command.tint);
   }
   SDL_Texture* const texture = pictures_.level(*command.picture, command.level);
   if (!texture) return;
