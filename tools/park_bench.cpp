@@ -1,6 +1,7 @@
 // Measures the app against its budgets and prints a table; see README.md.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "drive/drawn_change.h"
 #include "drive/driver.h"
 #include "drive/scene_index.h"
+#include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/scene/director.h"
 #include "engine/scene/transition.h"
@@ -140,36 +142,65 @@ void timeFrames(Driver& driver, const SceneClass& sceneClass, std::span<const in
   }
 }
 
-/// Plays every scene; gives every frame, and each scene's 99th percentile.
-std::pair<std::vector<Sample>, std::vector<Sample>> timeEveryScene(Driver& driver, int frames,
-                                                                   const DrawFrame& draw) {
-  std::vector<Sample> all;
+struct SceneTimes {
+  std::vector<Sample> frames;
+  /// The 99th percentile of each scene.
   std::vector<Sample> slowFrames;
-  for (const SceneClass& sceneClass : SceneIndex::all().classes()) {
-    for (const auto& arguments : sceneClass.openings) {
-      std::vector<Sample> times;
-      timeFrames(driver, sceneClass, arguments, frames, draw, times);
-      if (!times.empty()) slowFrames.push_back(percentile(times, 99));
-      all.insert(all.end(), times.begin(), times.end());
+};
+
+/// Plays every scene `rounds` times over, a round of all of them apart, each time with the same touches and
+/// draws; gives every frame, and each scene's 99th percentile, the median of its rounds', so that a few
+/// seconds in which the machine is busy with something else set no scene's figure. Each round's figure is
+/// named after the scene.
+SceneTimes timeEveryScene(Driver& driver, int frames, const DrawFrame& draw, int rounds = 1) {
+  SceneTimes times;
+  std::vector<std::vector<Sample>> byScene;
+  for (int round = 0; round < rounds; ++round) {
+    std::size_t scene = 0;
+    for (const SceneClass& sceneClass : SceneIndex::all().classes()) {
+      for (const auto& arguments : sceneClass.openings) {
+        std::vector<Sample> played;
+        rng() = Random(scene + 1);
+        timeFrames(driver, sceneClass, arguments, frames, draw, played);
+        if (scene == byScene.size()) byScene.emplace_back();
+        if (!played.empty()) byScene[scene].push_back(percentile(played, 99));
+        ++scene;
+        times.frames.insert(times.frames.end(), played.begin(), played.end());
+      }
     }
   }
-  return {all, slowFrames};
+  for (std::vector<Sample>& rounded : byScene) {
+    if (rounded.empty()) continue;
+    Sample median = percentile(rounded, 50);
+    if (rounds > 1) {
+      std::string each;
+      for (const Sample& round : rounded) {
+        std::array<char, 16> figure{};
+        std::snprintf(figure.data(), figure.size(), "%.2f", round.value);
+        each += concat(each.empty() ? "" : ", ", figure.data());
+      }
+      median.where += concat(" (", each, ")");
+    }
+    times.slowFrames.push_back(std::move(median));
+  }
+  return times;
 }
 
 void measureFrames(Driver& driver) {
   BlindCanvas canvas;
-  const auto [all, slowFrames] = timeEveryScene(driver, 400, [&] { director().draw(canvas); });
-  printRow("Update and draw, p99 of the median scene", percentile(slowFrames, 50), 2.5, "ms");
-  printRow("Update and draw, p99 of the slowest scene", percentile(slowFrames, 100), 2.5, "ms");
+  const SceneTimes times = timeEveryScene(driver, 400, [&] { director().draw(canvas); });
+  printRow("Update and draw, p99 of the median scene", percentile(times.slowFrames, 50), 2.5, "ms");
+  printRow("Update and draw, p99 of the slowest scene", percentile(times.slowFrames, 100), 2.5, "ms");
 }
 
 /// The same with real drawing, in memory, as a window of that size without a GPU would draw.
 void measureDrawing(Driver& driver, SoftwareView& view, const char* size, double budget) {
-  const auto [all, slowFrames] = timeEveryScene(driver, 40, [&] { view.draw(director()); });
+  const SceneTimes times = timeEveryScene(
+      driver, 40, [&] { view.draw(director()); }, 3);
   const auto row = [&](const char* what) { return std::string("Drawn at ") + size + ", " + what; };
-  printRow(row("median frame").c_str(), percentile(all, 50), budget, "ms");
-  printRow(row("p99 of every frame").c_str(), percentile(all, 99), budget, "ms");
-  printRow(row("p99 of slowest scene").c_str(), percentile(slowFrames, 100), budget, "ms");
+  printRow(row("median frame").c_str(), percentile(times.frames, 50), budget, "ms");
+  printRow(row("p99 of every frame").c_str(), percentile(times.frames, 99), budget, "ms");
+  printRow(row("p99 of slowest scene").c_str(), percentile(times.slowFrames, 100), budget, "ms");
 }
 
 /// Times the frames of every kind of change of scene, from the title menu to the map of games, drawn in
