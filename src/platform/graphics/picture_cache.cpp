@@ -250,7 +250,7 @@ struct PictureCache::Entry {
   std::uint64_t lastDrawn = 0;
   std::array<Level, kLevels> levels;
   std::vector<Copy> copies;
-  /// The last few sizes at which the picture was shown without a copy: when last, and whether it was
+  /// The last sizes at which a large picture was shown, with a copy or without: when last, and whether it was
   /// changing its size then.
   struct Shown {
     int level;
@@ -350,13 +350,13 @@ bool PictureCache::keep(const Texture& texture, int level, const SDL_Rect& from,
 
 bool PictureCache::isChangingSize(const Texture& texture, int level, const SDL_Rect& from, int width,
                                   int height, int flip) {
-  constexpr std::size_t kMostSizes = 8;
+  // As many as a pulse passes through.
+  constexpr std::size_t kMostSizes = 64;
   // A small copy costs little to make, and less to draw from than stretching does.
   constexpr long kLeastChanging = 1L << 16;
   Entry& entry = entryFor(texture);
-  if (find(entry, level, from, width, height, flip) || static_cast<long>(width) * height < kLeastChanging) {
-    return false;
-  }
+  const bool copied = find(entry, level, from, width, height, flip) != nullptr;
+  if (static_cast<long>(width) * height < kLeastChanging) return false;
   std::vector<Entry::Shown>& shown = entry.shown;
   auto same = std::ranges::find_if(shown, [&](const Entry::Shown& size) {
     return size.level == level && size.width == width && size.height == height && size.flip == flip &&
@@ -365,7 +365,13 @@ bool PictureCache::isChangingSize(const Texture& texture, int level, const SDL_R
   if (same != shown.end() && same->frame == frame_) return same->changing;
   // A picture that is new, or that was shown at this size in the frame before, keeps its size.
   const auto before = [&](const Entry::Shown& size) { return size.frame + 1 == frame_; };
-  const bool changing = std::ranges::any_of(shown, before) && (same == shown.end() || !before(*same));
+  bool changing = !copied && std::ranges::any_of(shown, before) && (same == shown.end() || !before(*same));
+  // One that comes back to a size, as a pulse does, is given a copy of it, so that from the next time round
+  // it is only blended; one copy a frame, as each needs new memory.
+  if (changing && same != shown.end() && !madeReturnCopy_) {
+    changing = false;
+    madeReturnCopy_ = true;
+  }
   if (same == shown.end()) {
     if (shown.size() >= kMostSizes) shown.erase(std::ranges::min_element(shown, {}, &Entry::Shown::frame));
     same = shown.insert(shown.end(),
@@ -653,6 +659,7 @@ void PictureCache::keepWithinBudget() {
 }
 
 void PictureCache::endFrame() {
+  madeReturnCopy_ = false;
   if (turnedCopies_ > 0) {
     for (Entry* entry : entries_) {
       entry->forget([&](const Copy& copy) { return copy.turn && copy.lastShown < frame_; });

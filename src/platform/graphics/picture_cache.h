@@ -71,7 +71,8 @@ class PictureCache {
   /// keeping its copy if it has one. Gives whether it is best stretched as it is drawn, as a large picture
   /// that pulses or grows is, for which a copy of each size would need new memory each frame, which costs
   /// about as much as stretching: it has no copy at that size and was shown at another, not at that one, in
-  /// the frame before.
+  /// the frame before. A picture that comes back to a size that it was shown at before is given a copy of
+  /// it, one picture a frame, so that a pulse that goes on is blended from copies once it has come round.
   bool isChangingSize(const Texture& texture, int level, const SDL_Rect& from, int width, int height,
                       int flip);
   /// The pixels of a level as they are kept, red first, to be stretched as they are drawn; only good while
@@ -125,6 +126,8 @@ class PictureCache {
   std::uint64_t generation_ = 0;
   std::unordered_set<Entry*> entries_;
   std::size_t copyBytes_ = 0;
+  /// Whether this frame has made a copy for a picture that came back to a size as it pulses.
+  bool madeReturnCopy_ = false;
   /// Turned copies go as soon as a frame does not show them: a picture that pulses as it is turned needs a
   /// new one each frame.
   std::size_t turnedCopies_ = 0;
