@@ -332,11 +332,22 @@ TEST(PixelBlits, AMostlyClearPictureIsStretchedAndBlendedWithinItsRunsAlone) {
     const SDL_Rect part{2, 3, width - 4, height - 5};
     blendPixels(*withinRuns, part, *blendedWhole, {5, 4}, {0, 0, 60, 50});
     blendPixels(*withinRuns, part, *blendedWithin, {5, 4}, {0, 0, 60, 50}, kWhite, targetRuns);
-    for (int y = 0; y < 50; ++y) {
-      for (int x = 0; x < 60; ++x) {
-        ASSERT_EQ(at(*blendedWithin, x, y) & 0xffffff, at(*blendedWhole, x, y) & 0xffffff)
-            << width << " wide, blended at " << x << ", " << y;
+    const auto expectSame = [&](const std::string& what) {
+      for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 60; ++x) {
+          ASSERT_EQ(at(*blendedWithin, x, y) & 0xffffff, at(*blendedWhole, x, y) & 0xffffff)
+              << width << " wide, " << what << " at " << x << ", " << y;
+        }
       }
+    };
+    expectSame("blended");
+    // And so does stretching as it blends, also within a clip.
+    for (const SDL_Rect& clip : {SDL_Rect{0, 0, 60, 50}, SDL_Rect{9, 11, 23, 7}}) {
+      stretchBlendPixels(*source, {0, 0, 40, 30}, width, height, *blendedWhole, {3, 6}, clip,
+                         {200, 180, 90, 230});
+      stretchBlendPixels(*source, {0, 0, 40, 30}, width, height, *blendedWithin, {3, 6}, clip,
+                         {200, 180, 90, 230}, false, runs);
+      expectSame("stretched as it is blended");
     }
   }
 }

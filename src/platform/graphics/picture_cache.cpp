@@ -598,7 +598,7 @@ PictureCache::Placed PictureCache::turned(const Texture& texture, int level, con
     const SDL_Rect baseRect{0, 0, base->width, base->height};
     if (isChangingSize(*base, local)) {
       // A copy of each size would be shown once.
-      return {{.pixels = base->pixels.get(), .from = baseRect},
+      return {{.pixels = base->pixels.get(), .from = baseRect, .runs = base->runs},
               {place.x + made.shift.x, place.y + made.shift.y, made.width, made.height}};
     }
     made.pixels = newPixels(made.width, made.height, [&](SDL_Surface& stretched) {

@@ -201,6 +201,29 @@ class Stretcher {
     return columns_[x].first;
   }
 
+  /// The columns of the part that row `y` mixes that may not be clear, by the `runs` of the source's rows;
+  /// empty if there are none.
+  Run reached(int y, std::span<const Run> runs) const {
+    const Sample down = this->down(y);
+    const auto within = [&](int sourceRow) {
+      const Run& run = runs[sourceRow];
+      return Run{std::max(run.first - from_.x, 0), std::min(run.end - from_.x, from_.w)};
+    };
+    const Run above = within(down.first);
+    const Run below = down.share != 0 ? within(down.first + 1) : Run{};
+    if (below.end <= below.first) return above;
+    if (above.end <= above.first) return below;
+    return {std::min(above.first, below.first), std::max(above.end, below.end)};
+  }
+
+  /// Of the columns `first` up to `end`, those that read the columns `reached` of the part.
+  Run reading(Run reached, int first, int end) const {
+    if (reached.end <= reached.first) return {first, first};
+    while (first < end && readFrom(first) + 1 < reached.first) ++first;
+    while (end > first && readFrom(end - 1) >= reached.end) --end;
+    return {first, end};
+  }
+
   /// Columns `first` up to `end` of row `y`, from `into` on, reading only columns `low` up to `high` of the
   /// part; `mixed` holds a row of the part.
   void row(int y, int first, int end, int low, int high, std::uint32_t* into,
@@ -606,26 +629,10 @@ void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface&
       int x = 0;
       int end = target.w;
       if (!runs.empty()) {
-        const Sample down = stretcher.down(y);
-        const auto within = [&](int sourceRow) {
-          const Run& run = runs[sourceRow];
-          return Run{std::max(run.first - from.x, 0), std::min(run.end - from.x, from.w)};
-        };
-        Run reached = within(down.first);
-        if (down.share != 0) {
-          const Run below = within(down.first + 1);
-          if (below.end > below.first) {
-            reached = reached.end > reached.first
-                          ? Run{std::min(reached.first, below.first), std::max(reached.end, below.end)}
-                          : below;
-          }
-        }
-        if (reached.end > reached.first) {
-          while (x < target.w && stretcher.readFrom(x) + 1 < reached.first) ++x;
-          while (end > x && stretcher.readFrom(end - 1) >= reached.end) --end;
-        } else {
-          end = x;
-        }
+        const Run reached = stretcher.reached(y, runs);
+        const Run reading = stretcher.reading(reached, 0, target.w);
+        x = reading.first;
+        end = reading.end;
         std::fill(into, into + x, 0);
         std::fill(into + end, into + target.w, 0);
         if (targetRuns) (*targetRuns)[y] = {x, end};
@@ -640,7 +647,8 @@ void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface&
 }
 
 void stretchBlendPixels(const SDL_Surface& source, const SDL_Rect& from, int width, int height,
-                        SDL_Surface& target, SDL_Point to, const SDL_Rect& clip, Color tint, bool swapped) {
+                        SDL_Surface& target, SDL_Point to, const SDL_Rect& clip, Color tint, bool swapped,
+                        std::span<const Run> runs) {
   Span span;
   if (from.w <= 0 || from.h <= 0 || tint.a == 0 || !spanOf({0, 0, width, height}, target, to, clip, span))
     return;
@@ -654,8 +662,20 @@ void stretchBlendPixels(const SDL_Surface& source, const SDL_Rect& from, int wid
     std::vector<std::uint32_t> mixed(static_cast<std::size_t>(from.w));
     std::vector<std::uint32_t> stretched(static_cast<std::size_t>(span.to.w));
     for (int y = firstRow; y < endRow; ++y) {
-      stretcher.row(span.from.y + y, first, end, low, high, stretched.data(), mixed);
-      blendRow(stretched.data(), targetRow(target, span, y), span.to.w, tint);
+      const int row = span.from.y + y;
+      if (runs.empty()) {
+        stretcher.row(row, first, end, low, high, stretched.data(), mixed);
+        blendRow(stretched.data(), targetRow(target, span, y), span.to.w, tint);
+        continue;
+      }
+      // Only the columns that read pixels that may not be clear, and the source's columns that they read.
+      const Run reached = stretcher.reached(row, runs);
+      const Run reading = stretcher.reading(reached, first, end);
+      if (reading.end <= reading.first) continue;
+      stretcher.row(row, reading.first, reading.end, std::max(low, reached.first - 1),
+                    std::min(high, reached.end + 1), stretched.data(), mixed);
+      blendRow(stretched.data(), targetRow(target, span, y) + (reading.first - first),
+               reading.end - reading.first, tint);
     }
   });
 }

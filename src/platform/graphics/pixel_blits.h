@@ -48,10 +48,10 @@ void stretchPixels(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface&
 
 /// Blends the part `from` of `source`, stretched smoothly to `width` x `height` with its top left at `to`,
 /// over the target within `clip`, as stretchPixels into a picture of that size and then blendPixels would,
-/// without keeping the stretched pixels.
+/// without keeping the stretched pixels; only what the source's `runs` reach, if it has them.
 void stretchBlendPixels(const SDL_Surface& source, const SDL_Rect& from, int width, int height,
                         SDL_Surface& target, SDL_Point to, const SDL_Rect& clip, Color tint = kWhite,
-                        bool swapped = false);
+                        bool swapped = false, std::span<const Run> runs = {});
 
 /// Fills the triangles of `vertices`, three corners each, with the nearest pixels of `picture`, or with white
 /// where there is none, each multiplied by the colour that the corners' colours give where it lies, and

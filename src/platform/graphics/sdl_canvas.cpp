@@ -549,7 +549,8 @@ void SdlCanvas::paintTurned(const DrawCommand& command, const SDL_Rect& clip) {
     }
     SDL_RenderFlush(target_.renderer);
     return stretchBlendPixels(*piece.pixels, piece.from, turned.to.w, turned.to.h, *target_.pixels,
-                              onTarget(SDL_Point{turned.to.x, turned.to.y}), onTarget(clip), command.tint);
+                              onTarget(SDL_Point{turned.to.x, turned.to.y}), onTarget(clip), command.tint,
+                              false, piece.runs);
   }
   SDL_Texture* const texture = pictures_.level(*command.picture, command.level);
   if (!texture) return;
