@@ -512,16 +512,14 @@ void SdlCanvas::paintPicture(const DrawCommand& command, const SDL_Rect& clip) {
         pictures_.isChangingSize(picture, command.level, command.from, to.w, to.h, command.flip)) {
       // Stretched as it is drawn: a copy of each size would need new memory every frame.
       const SurfaceHandle source = pictures_.levelSource(picture, command.level);
-      if (!source) return;
-      SDL_RenderFlush(target_.renderer);
-      return stretchBlendPixels(*source, command.from, to.w, to.h, *target_.pixels,
-                                onTarget(SDL_Point{to.x, to.y}), onTarget(clip), command.tint, true);
+      if (source) paintPixels({source.get(), command.from}, to, clip, true, command.tint, true);
+      return;
     }
     const PictureCache::Piece piece =
         isAsIs(command) ? PictureCache::Piece{pictures_.levelPixels(picture, command.level), command.from}
                         : pictures_.scaled(picture, command.level, command.from, to.w, to.h, command.flip);
     // An opaque picture is copied, unless it is tinted.
-    if (piece.pixels) paintPixels(piece, {to.x, to.y}, clip, !opaque || command.tint != kWhite, command.tint);
+    if (piece.pixels) paintPixels(piece, to, clip, !opaque || command.tint != kWhite, command.tint);
     return;
   }
   SDL_Texture* const texture = pictures_.level(picture, command.level);
@@ -542,15 +540,8 @@ void SdlCanvas::paintTurned(const DrawCommand& command, const SDL_Rect& clip) {
   if (isSoftware()) {
     const PictureCache::Placed turned =
         pictures_.turned(*command.picture, command.level, command.from, turnOf(command));
-    const PictureCache::Piece& piece = turned.piece;
-    if (!piece.pixels) return;
-    if (turned.to.w == piece.from.w && turned.to.h == piece.from.h) {
-      return paintPixels(piece, {turned.to.x, turned.to.y}, clip, true, command.tint);
-    }
-    SDL_RenderFlush(target_.renderer);
-    return stretchBlendPixels(*piece.pixels, piece.from, turned.to.w, turned.to.h, *target_.pixels,
-                              onTarget(SDL_Point{turned.to.x, turned.to.y}), onTarget(clip), command.tint,
-                              false, piece.runs);
+    if (turned.piece.pixels) paintPixels(turned.piece, turned.to, clip, true, command.tint);
+    return;
   }
   SDL_Texture* const texture = pictures_.level(*command.picture, command.level);
   if (!texture) return;
@@ -562,13 +553,16 @@ void SdlCanvas::paintTurned(const DrawCommand& command, const SDL_Rect& clip) {
                     static_cast<SDL_RendererFlip>(command.flip));
 }
 
-void SdlCanvas::paintPixels(const PictureCache::Piece& piece, SDL_Point to, const SDL_Rect& clip,
-                            bool blended, Color tint) {
+void SdlCanvas::paintPixels(const PictureCache::Piece& piece, const SDL_Rect& to, const SDL_Rect& clip,
+                            bool blended, Color tint, bool swapped) {
   // What the renderer has been asked to draw before must be drawn first.
   SDL_RenderFlush(target_.renderer);
   const SDL_Rect within = onTarget(clip);
-  const SDL_Point at = onTarget(to);
-  if (blended) {
+  const SDL_Point at = onTarget(SDL_Point{to.x, to.y});
+  if (to.w != piece.from.w || to.h != piece.from.h) {
+    stretchBlendPixels(*piece.pixels, piece.from, to.w, to.h, *target_.pixels, at, within, tint, swapped,
+                       piece.runs);
+  } else if (blended) {
     blendPixels(*piece.pixels, piece.from, *target_.pixels, at, within, tint, piece.runs);
   } else {
     copyPixels(*piece.pixels, piece.from, *target_.pixels, at, within);

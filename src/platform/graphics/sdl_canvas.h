@@ -85,9 +85,10 @@ class SdlCanvas : public Canvas {
   /// Within `clip`.
   void paintPicture(const DrawCommand& command, const SDL_Rect& clip);
   void paintTurned(const DrawCommand& command, const SDL_Rect& clip);
-  /// Without a GPU: the piece one to one with its top left at `to`, within `clip`.
-  void paintPixels(const PictureCache::Piece& piece, SDL_Point to, const SDL_Rect& clip, bool blended,
-                   Color tint);
+  /// Without a GPU: the piece at `to`, within `clip`; one to one, or stretched as it is blended where `to`
+  /// has another size, from pixels kept red first if `swapped`.
+  void paintPixels(const PictureCache::Piece& piece, const SDL_Rect& to, const SDL_Rect& clip, bool blended,
+                   Color tint, bool swapped = false);
   /// Without a GPU, copies rectangles of the picture of a warp where they are, and fills triangles with it.
   void paintCapture(std::span<const SDL_Rect> copies, std::span<const SDL_Vertex> triangles);
   /// Draws the off-screen picture for a warp.
