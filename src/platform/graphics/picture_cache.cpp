@@ -67,8 +67,10 @@ std::pair<int, int> spanWithin(double start, double step, double low, double hig
   double first = (low - start) / step;
   double last = (high - start) / step;
   if (first > last) std::swap(first, last);
-  return {std::clamp(static_cast<int>(std::floor(first)), 0, count),
-          std::clamp(static_cast<int>(std::ceil(last)) + 1, 0, count)};
+  // A step of almost nothing, as along a row of a picture turned by a right angle, puts the ends far beyond
+  // what an int holds: they are cut to the row before they are made whole.
+  const auto within = [&](double value) { return static_cast<int>(std::clamp(value, 0.0, double(count))); };
+  return {within(std::floor(first)), within(std::ceil(last) + 1)};
 }
 
 /// Fills `out`, which is `turn.place()`, with the part `from` of `source` turned, sampling it smoothly.
