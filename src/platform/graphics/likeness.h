@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include <SDL.h>
+
+#include "engine/graphics/image.h"
+
+namespace park {
+
+/// Where a frame drawn one way departs from the same frame drawn another: what a child would see as a
+/// different picture, not what two ways of smoothing make of the same one.
+///
+/// A pixel is unlike where its colour lies well outside those within three pixels of it in the other frame,
+/// either way round; an edge smoothed otherwise, or put a few pixels aside, leaves at most a line of such
+/// pixels. Where a
+/// block of them lies together, as where a part of a picture is missing, misplaced or of another colour,
+/// the frames depart.
+struct Departure {
+  /// The hull of the blocks of unlike pixels, in pixels from the top left.
+  SDL_Rect box{};
+  /// How many pixels lie in those blocks.
+  long pixels = 0;
+};
+
+/// The frames must have the same size. Nothing where they are alike.
+std::optional<Departure> departure(const Image& drawn, const Image& reference);
+
+/// Where to look: `drawn` faded, but for its unlike pixels, and with the squares of them that depart in
+/// magenta.
+Image unlikeness(const Image& drawn, const Image& reference);
+
+}  // namespace park

@@ -1,0 +1,179 @@
+// Without a GPU the canvas turns, stretches, mirrors and tints pictures itself, keeping copies. These draw
+// pictures every way they are shown, at every angle that matters, and compare each frame with SDL's own
+// drawing of it, pixel for pixel.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture_cache.h"
+#include "engine/scene/director.h"
+#include "platform/graphics/likeness.h"
+#include "platform/graphics/sdl_images.h"
+#include "platform/graphics/software_view.h"
+#include "support/game_test.h"
+
+namespace park {
+namespace {
+
+/// A block of square cells, as the polyomino game draws one: each cell opaque with a dark border and a light
+/// middle, and clear where `cells` has a dot.
+Image blockPicture(const std::vector<std::string>& cells, int texelsPerCell) {
+  const int border = texelsPerCell / 10;
+  Image image(static_cast<int>(cells.front().size()) * texelsPerCell,
+              static_cast<int>(cells.size()) * texelsPerCell);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (cells[y / texelsPerCell][x / texelsPerCell] == '.') continue;
+      const int inCellX = x % texelsPerCell;
+      const int inCellY = y % texelsPerCell;
+      const int edge = std::min({inCellX, inCellY, texelsPerCell - 1 - inCellX, texelsPerCell - 1 - inCellY});
+      image.at(x, y) = edge < border ? Color{30, 110, 40} : Color{120, 200, 90};
+      // Rows of the cell shaded apart, so that a picture turned the wrong way or mirrored shows it.
+      if (edge >= border && inCellY < texelsPerCell / 3) image.at(x, y) = {230, 240, 120};
+    }
+  }
+  return image;
+}
+
+/// Saves the two frames and where they differ, and says where.
+std::string savedPictures(const Image& drawn, const Image& reference, const std::string& name) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "unlike";
+  std::filesystem::create_directories(folder);
+  const SdlImages codec;
+  const std::string base = (folder / name).string();
+  codec.writePng(drawn, base + "-drawn.png");
+  codec.writePng(reference, base + "-sdl.png");
+  codec.writePng(unlikeness(drawn, reference), base + "-unlike.png");
+  return base + "-{drawn,sdl,unlike}.png";
+}
+
+/// One way of showing the pictures: a stretch, a mirror or both, and a tint; and, for a pulse, the sizes
+/// that it goes through from frame to frame.
+struct Look {
+  const char* name;
+  Scale scale;
+  Color tint = kWhite;
+  float opacity = 1;
+  std::vector<float> pulse{1};
+};
+
+class AtEveryAngle : public GameTest {
+ protected:
+  /// Draws the scene through a window's canvas and through SDL, and expects the two to be alike.
+  void expectAlike(SoftwareView& window, SoftwareView& sdl, const std::string& what) {
+    textures().awaitDecoding();
+    window.draw(director());
+    sdl.draw(director());
+    const Image drawn = window.pixels();
+    const Image reference = sdl.pixels();
+    if (const std::optional<Departure> found = departure(drawn, reference)) {
+      std::string name = what;
+      std::ranges::replace(name, ' ', '_');
+      ADD_FAILURE() << what << ": " << found->pixels << " pixels unlike within " << found->box.x << ","
+                    << found->box.y << " " << found->box.w << "x" << found->box.h << "; see "
+                    << savedPictures(drawn, reference, name);
+    }
+  }
+};
+
+TEST_F(AtEveryAngle, PicturesAreDrawnWholeWhereSdlDrawsThemTurnedStretchedMirroredAndTinted) {
+  // Wide, tall and square, each at two texels to a unit of the view and at one.
+  const std::array<std::vector<std::string>, 3> shapes{{{"###", ".#."}, {"#.", "#.", "##"}, {"#"}}};
+  constexpr float kCell = 40;
+  auto scene = std::make_unique<Scene>("Angles");
+  scene->addSprite("menubg.png", kViewCentre);
+  std::vector<Sprite*> sprites;
+  for (std::size_t i = 0; i < 6; ++i) {
+    const std::vector<std::string>& cells = shapes[i % 3];
+    const int density = i < 3 ? 2 : 1;
+    const Size size{static_cast<float>(cells.front().size()) * kCell,
+                    static_cast<float>(cells.size()) * kCell};
+    auto picture = std::make_shared<Texture>("block" + std::to_string(i), size,
+                                             blockPicture(cells, static_cast<int>(kCell) * density));
+    const Vec2 place{140 + 260 * static_cast<float>(i % 3), 360 - 230 * static_cast<float>(i / 3)};
+    sprites.push_back(scene->add(std::make_unique<Sprite>(std::move(picture)), place));
+  }
+  open(std::move(scene));
+
+  // A turned picture that pulses is stretched from its turned copy.
+  const std::array<Look, 5> looks{{{"upright", {1, 1}},
+                                   {"mirrored", {-1, 1}},
+                                   {"stretched", {1.3f, 0.75f}},
+                                   {"tinted", {0.9f, -0.9f}, {90, 200, 160}, 0.6f},
+                                   {"pulsing", {1, 1}, kWhite, 1, {1, 1.06f, 1.12f, 1.06f, 1}}}};
+  const std::vector<float> angles{0,      90,      180,     270,     -90,     0.01f, -0.01f, 89.99f,
+                                  90.01f, 179.99f, 180.01f, 269.99f, 270.01f, 30,    135,    -112.5f};
+  for (const auto& [width, height] : {std::pair{800, 480}, std::pair{1280, 768}, std::pair{1800, 1080}}) {
+    SoftwareView window(width, height);
+    SoftwareView sdl(width, height, SoftwareView::Redraw::EverythingAsOnAGpu);
+    for (const Look& look : looks) {
+      for (const float angle : angles) {
+        for (const float pulse : look.pulse) {
+          for (Sprite* sprite : sprites) {
+            sprite->setScale({look.scale.x * pulse, look.scale.y * pulse});
+            sprite->setRotation(angle);
+            sprite->setTint(look.tint);
+            sprite->setOpacity(look.opacity);
+          }
+          expectAlike(window, sdl,
+                      std::to_string(width) + "x" + std::to_string(height) + " " + look.name + " at " +
+                          std::to_string(angle) + " by " + std::to_string(pulse));
+        }
+      }
+    }
+  }
+}
+
+TEST(Likeness, LetsSmoothingAndEdgesAFewPixelsAsidePassButNotWhatAChildWouldSee) {
+  // A ground with a thin stripe, and a block of cells on it.
+  const auto frame = [](int left, int top, int width, Color colour, int blur) {
+    Image image(300, 200, {240, 230, 200});
+    for (int x = 0; x < image.width; ++x) image.at(x, 150) = image.at(x, 151) = {40, 40, 120};
+    for (int y = top; y < top + 90; ++y) {
+      for (int x = left; x < left + width; ++x) image.at(x, y) = colour;
+    }
+    // A soft edge mixes the block with the ground over `blur` pixels.
+    for (int step = 1; step <= blur; ++step) {
+      for (int y = top; y < top + 90; ++y) {
+        Color& pixel = image.at(left + width - 1 + step, y);
+        const auto mix = [&](int a, int b) {
+          return static_cast<std::uint8_t>(a + (b - a) * step / (blur + 1));
+        };
+        pixel = {mix(colour.r, pixel.r), mix(colour.g, pixel.g), mix(colour.b, pixel.b)};
+      }
+    }
+    return image;
+  };
+  const Color green{30, 110, 40};
+  const Image reference = frame(100, 40, 120, green, 0);
+  struct Case {
+    const char* what;
+    Image drawn;
+    bool departs;
+  };
+  const std::vector<Case> cases{
+      {"the same", reference, false},
+      {"smoothed", frame(100, 40, 120, green, 3), false},
+      {"three pixels aside", frame(103, 43, 120, green, 0), false},
+      {"two pixels short", frame(100, 40, 118, green, 1), false},
+      {"slightly another shade", frame(100, 40, 120, {50, 130, 60}, 0), false},
+      {"cut short by a cell", frame(100, 40, 80, green, 0), true},
+      {"eight pixels aside", frame(108, 40, 120, green, 0), true},
+      {"another colour", frame(100, 40, 120, {30, 40, 160}, 0), true},
+      {"missing", frame(100, 40, 0, green, 0), true},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(departure(test.drawn, reference).has_value(), test.departs) << test.what;
+    EXPECT_EQ(departure(reference, test.drawn).has_value(), test.departs) << test.what << ", the other way";
+  }
+  const std::optional<Departure> cut = departure(frame(100, 40, 80, green, 0), reference);
+  ASSERT_TRUE(cut);
+  EXPECT_GE(cut->box.x, 180 - 4);
+  EXPECT_LE(cut->box.x + cut->box.w, 220 + 4);
+}
+
+}  // namespace
+}  // namespace park
