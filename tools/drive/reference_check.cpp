@@ -20,21 +20,28 @@
 namespace park {
 namespace {
 
-/// Notes the kinds of drawing that a frame asks for, and draws nothing.
+/// Notes the kinds of drawing that a frame asks for, and where SDL places pictures only roughly, and draws
+/// nothing.
 class NotingCanvas : public Canvas {
  public:
   /// Of the window that it stands for, as pictures are decoded for it.
   explicit NotingCanvas(float density) : density_(density) {}
 
   const DrawnKinds& kinds() const { return kinds_; }
-  void forget() { kinds_ = {}; }
+  /// In pixels of the window from the top left: turned pictures, with a margin, and all of a warp.
+  const std::vector<SDL_Rect>& roughlyPlaced() const { return roughlyPlaced_; }
+  void forget() {
+    kinds_ = {};
+    roughlyPlaced_.clear();
+  }
 
   float density() const override { return density_; }
 
-  void drawTexture(const Texture&, const Rect&, const Transform& toView, Color tint) override {
+  void drawTexture(const Texture&, const Rect& source, const Transform& toView, Color tint) override {
     drawn();
     const bool turned = toView.xAxis.y != 0 || toView.yAxis.x != 0;
     kinds_.turned |= turned;
+    if (turned) addRough(toView.hull(Rect::of(source.size())));
     // Upright, a picture turned by 180 degrees is mirrored both ways.
     kinds_.mirrored |= toView.determinant() < 0 || (!turned && (toView.xAxis.x < 0 || toView.yAxis.y < 0));
     // Beyond what rounding the picture's size to whole pixels makes of it.
@@ -67,16 +74,29 @@ class NotingCanvas : public Canvas {
 
   void warped(std::span<const Vertex>, const std::function<void()>& draw) override {
     kinds_.warped = true;
+    addRough(kView);
     draw();
   }
 
  private:
+  /// SDL may put a turned picture's edges two pixels short and one beyond, which the likeness allows for a
+  /// few pixels round them.
+  void addRough(const Rect& box) {
+    constexpr int kMargin = 4;
+    const auto pixel = [&](float units) { return static_cast<int>(std::floor(units * density_)); };
+    const int left = pixel(box.x) - kMargin;
+    const int top = pixel(kView.height - box.top()) - kMargin;
+    roughlyPlaced_.push_back({left, top, pixel(box.right()) + kMargin + 1 - left,
+                              pixel(kView.height - box.y) + kMargin + 1 - top});
+  }
+
   void drawn() {
     if (clipping_ > 0) kinds_.clipped = true;
   }
 
   float density_;
   DrawnKinds kinds_;
+  std::vector<SDL_Rect> roughlyPlaced_;
   int clipping_ = 0;
 };
 
@@ -168,9 +188,11 @@ std::vector<UnlikeFrame> ReferenceCheck::check(const SceneClass& sceneClass, std
     SoftwareView window(width, height);
     SoftwareView reference(width, height, SoftwareView::Redraw::EverythingAsOnAGpu);
     NotingCanvas noting(static_cast<float>(width) / kView.width);
+    int lastCompared = -1;
     const auto compareNow = [&](int number, const std::string& frame) {
+      if (std::exchange(lastCompared, number) == number) return;
       const std::string file = concat(fileStem(opening), "-frame", number, "-", width, "x", height);
-      if (auto unlike = compare(window, reference, file)) {
+      if (auto unlike = compare(window, reference, noting.roughlyPlaced(), file)) {
         unlike->opening = opening;
         std::ostringstream kinds;
         kinds << noting.kinds();
@@ -203,6 +225,7 @@ std::vector<UnlikeFrame> ReferenceCheck::check(const SceneClass& sceneClass, std
 }
 
 std::optional<UnlikeFrame> ReferenceCheck::compare(SoftwareView& window, SoftwareView& reference,
+                                                   std::span<const SDL_Rect> roughlyPlaced,
                                                    const std::string& file) {
   // A picture is decoded again in the background for a larger view; both draw what is ready.
   textures().awaitDecoding();
@@ -210,7 +233,7 @@ std::optional<UnlikeFrame> ReferenceCheck::compare(SoftwareView& window, Softwar
   reference.draw(director());
   const Image drawn = window.pixels();
   const Image wanted = reference.pixels();
-  const std::optional<Departure> found = departure(drawn, wanted);
+  const std::optional<Departure> found = departure(drawn, wanted, roughlyPlaced);
   if (!found) return std::nullopt;
 
   namespace fs = std::filesystem;
@@ -224,7 +247,7 @@ std::optional<UnlikeFrame> ReferenceCheck::compare(SoftwareView& window, Softwar
   const SdlImages images;
   images.writePng(drawn, frame.pictures[0]);
   images.writePng(wanted, frame.pictures[1]);
-  images.writePng(unlikeness(drawn, wanted), frame.pictures[2]);
+  images.writePng(unlikeness(drawn, wanted, roughlyPlaced), frame.pictures[2]);
   return frame;
 }
 

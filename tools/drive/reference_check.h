@@ -16,6 +16,8 @@
 #include "drive/driver.h"
 #include "drive/scene_index.h"
 
+struct SDL_Rect;
+
 namespace park {
 
 class SoftwareView;
@@ -84,9 +86,10 @@ class ReferenceCheck {
   /// from 0; gives the number of the last.
   int play(const SceneClass& sceneClass, std::span<const int> arguments,
            const std::function<void(int)>& frame);
-  /// Draws the frame through both views, the window's as its next frame, and compares the two; the pictures
-  /// of a departure are named after `file`.
-  std::optional<UnlikeFrame> compare(SoftwareView& window, SoftwareView& reference, const std::string& file);
+  /// Draws the frame through both views, the window's as its next frame, and compares the two, allowing for
+  /// the places where SDL puts pictures only roughly; the pictures of a departure are named after `file`.
+  std::optional<UnlikeFrame> compare(SoftwareView& window, SoftwareView& reference,
+                                     std::span<const SDL_Rect> roughlyPlaced, const std::string& file);
 
   Driver& driver_;
   ReferenceOptions options_;
