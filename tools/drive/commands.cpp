@@ -159,6 +159,7 @@ void Commands::checkEvery(Words& words) {
     shard = number(1) - 1;
     shards = number(2);
   }
+  words.expectEnd();
   const std::vector<UnlikeFrame> departures =
       checkEveryOpening(driver_, {.folder = folder, .seed = seed_}, out_, shard, shards);
   out_ << (departures.empty() ? "every opening alike" : concat(departures.size(), " frames depart"))
