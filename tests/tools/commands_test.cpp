@@ -64,9 +64,28 @@ TEST_F(DriveCommands, PlayAndReport) {
 }
 
 TEST_F(DriveCommands, ABadOneIsAnError) {
-  for (const char* line :
-       {"jump", "tap 1", "tap 1 2 3", "tap x 2", "wait -1", "wait nan", "open Nowhere", "open GateSence 1",
-        "open GateSence 1 2", "set key", "effects", "effects 2", "music on", "music 1 1"}) {
+  for (const char* line : {"jump",
+                           "tap 1",
+                           "tap 1 2 3",
+                           "tap x 2",
+                           "wait -1",
+                           "wait nan",
+                           "open Nowhere",
+                           "open GateSence 1",
+                           "open GateSence 1 2",
+                           "set key",
+                           "effects",
+                           "effects 2",
+                           "music on",
+                           "music 1 1",
+                           "check",
+                           "check shots GateSence 1",
+                           "check shots Nowhere 1",
+                           "check-all",
+                           "check-all shots 0/3",
+                           "check-all shots 4/3",
+                           "check-all shots half",
+                           "check-all shots 1/3 1"}) {
     EXPECT_THROW(run({line}), std::invalid_argument) << line;
   }
 }

@@ -10,6 +10,7 @@
 
 #include "common/game_util.h"
 #include "drive/drawn_change.h"
+#include "drive/reference_check.h"
 #include "drive/scene_index.h"
 #include "engine/core/strings.h"
 #include "engine/storage/settings.h"
@@ -102,6 +103,10 @@ void Commands::run(const std::string& line) {
     monkey_.play(words.seconds());
   } else if (command == "shot") {
     shot(words.rest());
+  } else if (command == "check") {
+    check(words);
+  } else if (command == "check-all") {
+    checkEvery(words);
   } else if (command == "state") {
     printState();
   } else {
@@ -110,7 +115,7 @@ void Commands::run(const std::string& line) {
   words.expectEnd();
 }
 
-void Commands::open(Words& words) {
+std::pair<const SceneClass*, std::vector<int>> Commands::opening(Words& words) {
   const SceneClass* const sceneClass = SceneIndex::all().find(words.word());
   if (!sceneClass) throw std::invalid_argument("unknown scene class");
   std::vector<int> arguments;
@@ -123,7 +128,42 @@ void Commands::open(Words& words) {
       throw std::invalid_argument(concat("argument ", i + 1, " of ", sceneClass->name, " is a bool: 0 or 1"));
     }
   }
+  return {sceneClass, std::move(arguments)};
+}
+
+void Commands::open(Words& words) {
+  const auto [sceneClass, arguments] = opening(words);
   driver_.open(sceneClass->create(arguments));
+}
+
+void Commands::check(Words& words) {
+  const std::string folder = words.word();
+  const auto [sceneClass, arguments] = opening(words);
+  const std::vector<UnlikeFrame> departures =
+      ReferenceCheck(driver_, {.folder = folder, .seed = seed_}).check(*sceneClass, arguments);
+  for (const UnlikeFrame& frame : departures) out_ << frame << '\n';
+  out_ << (departures.empty() ? "alike" : concat(departures.size(), " frames depart")) << std::endl;
+}
+
+void Commands::checkEvery(Words& words) {
+  const std::string folder = words.word();
+  int shard = 0;
+  int shards = 1;
+  if (!words.atEnd()) {
+    static const std::regex kShard(R"((\d+)/(\d+))");
+    std::smatch match;
+    const std::string text = words.word();
+    const auto number = [&](int i) { return parseInt(match.str(i)).value_or(0); };
+    if (!std::regex_match(text, match, kShard) || number(1) < 1 || number(1) > number(2))
+      throw std::invalid_argument("a share is K/N, K from 1 to N");
+    shard = number(1) - 1;
+    shards = number(2);
+  }
+  words.expectEnd();
+  const std::vector<UnlikeFrame> departures =
+      checkEveryOpening(driver_, {.folder = folder, .seed = seed_}, out_, shard, shards);
+  out_ << (departures.empty() ? "every opening alike" : concat(departures.size(), " frames depart"))
+       << std::endl;
 }
 
 void Commands::shot(const std::string& arguments) {

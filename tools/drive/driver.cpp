@@ -100,6 +100,7 @@ struct Driver::Machine {
   /// How many of the shell's web addresses have been taken.
   std::size_t urlsTaken = 0;
   std::set<std::string> missingEarlier;
+  std::function<void()> afterEachFrame;
 
   OffscreenView view;
   /// The windows of other sizes, by width and height, each drawing only what changed since its last shot.
@@ -178,7 +179,12 @@ void Driver::frames(int count) {
     textures().awaitDecoding();
     machine_->elapsed += kFrameMicros;
     engine().step();
+    if (machine_->afterEachFrame) machine_->afterEachFrame();
   }
+}
+
+void Driver::afterEachFrame(std::function<void()> after) {
+  machine_->afterEachFrame = std::move(after);
 }
 
 void Driver::wait(double seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -75,6 +76,8 @@ class Driver {
   void drag(Vec2 from, Vec2 to, int moves = 8);
 
   void frames(int count);
+  /// Runs `after` after each frame from now on, as a window draws one; an empty function stops that.
+  void afterEachFrame(std::function<void()> after);
   void wait(double seconds);
   /// Runs frames until a change of scene, if one is under way, has ended.
   void settle();

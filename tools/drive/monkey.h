@@ -20,10 +20,10 @@ class Monkey {
   /// Spends the time in random openings of one class, coming back soon whenever it has strayed. Now and then
   /// the view is drawn as well.
   void playIn(const SceneClass& sceneClass, double seconds);
-
- private:
   /// Does one thing, and says how long it took.
   Micros act();
+
+ private:
   /// Mostly on something that is shown, since that is where the rules are.
   Vec2 aim();
   void useFinger(int finger);

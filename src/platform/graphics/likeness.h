@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include <SDL.h>
 
@@ -26,8 +27,17 @@ struct Departure {
 /// The frames must have the same size. Nothing where they are alike.
 std::optional<Departure> departure(const Image& drawn, const Image& reference);
 
+/// The same for frames in which SDL puts pictures where they belong, give or take the smoothing of a pixel,
+/// but within `roughlyPlaced`: there it places them only to whole pixels, as it does turned pictures and
+/// warps, and edges may lie a few pixels aside as above. Elsewhere a pixel is unlike where its colour lies
+/// outside those within a pixel of it, and a square of two by two departs, so that a picture put two pixels
+/// aside, or cut two pixels short, does.
+std::optional<Departure> departure(const Image& drawn, const Image& reference,
+                                   std::span<const SDL_Rect> roughlyPlaced);
+
 /// Where to look: `drawn` faded, but for its unlike pixels, and with the squares of them that depart in
 /// magenta.
 Image unlikeness(const Image& drawn, const Image& reference);
+Image unlikeness(const Image& drawn, const Image& reference, std::span<const SDL_Rect> roughlyPlaced);
 
 }  // namespace park
