@@ -39,8 +39,8 @@ Image frame(int left, int top, int width, Color middle = {120, 200, 90}, int blu
 
 TEST(Likeness, WherePicturesArePlacedExactlyAnEdgeTwoPixelsAsideDepartsButNotWithinRoughPlaces) {
   const Image reference = frame(100, 40, 120);
-  const std::array<SDL_Rect, 1> aroundTheBlock{{{90, 30, 140, 110}}};
-  const std::array<SDL_Rect, 1> elsewhere{{{0, 0, 60, 60}}};
+  const std::array<PixelBox, 1> aroundTheBlock{{{90, 30, 140, 110}}};
+  const std::array<PixelBox, 1> elsewhere{{{0, 0, 60, 60}}};
   struct Case {
     const char* what;
     Image drawn;
@@ -58,6 +58,7 @@ TEST(Likeness, WherePicturesArePlacedExactlyAnEdgeTwoPixelsAsideDepartsButNotWit
       {"two pixels lower", frame(100, 42, 120), true},
       {"two pixels short", frame(100, 40, 118), true},
       {"three pixels aside", frame(103, 43, 120), true},
+      {"eight pixels aside", frame(108, 40, 120), true, true},
       {"another colour", frame(100, 40, 120, {200, 90, 90}), true, true},
       {"cut short by a third", frame(100, 40, 80), true, true},
       {"missing", frame(100, 40, 0), true, true},
@@ -73,7 +74,7 @@ TEST(Likeness, WherePicturesArePlacedExactlyAnEdgeTwoPixelsAsideDepartsButNotWit
   const std::optional<Departure> aside = departure(frame(102, 40, 120), reference, elsewhere);
   ASSERT_TRUE(aside);
   EXPECT_GE(aside->box.x, 100 - 2);
-  EXPECT_LE(aside->box.x + aside->box.w, 222 + 2);
+  EXPECT_LE(aside->box.x + aside->box.width, 222 + 2);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class NotingCanvas : public Canvas {
 
   const DrawnKinds& kinds() const { return kinds_; }
   /// In pixels of the window from the top left: turned pictures, with a margin, and all of a warp.
-  const std::vector<SDL_Rect>& roughlyPlaced() const { return roughlyPlaced_; }
+  const std::vector<PixelBox>& roughlyPlaced() const { return roughlyPlaced_; }
   void forget() {
     kinds_ = {};
     roughlyPlaced_.clear();
@@ -96,7 +96,7 @@ class NotingCanvas : public Canvas {
 
   float density_;
   DrawnKinds kinds_;
-  std::vector<SDL_Rect> roughlyPlaced_;
+  std::vector<PixelBox> roughlyPlaced_;
   int clipping_ = 0;
 };
 
@@ -225,7 +225,7 @@ std::vector<UnlikeFrame> ReferenceCheck::check(const SceneClass& sceneClass, std
 }
 
 std::optional<UnlikeFrame> ReferenceCheck::compare(SoftwareView& window, SoftwareView& reference,
-                                                   std::span<const SDL_Rect> roughlyPlaced,
+                                                   std::span<const PixelBox> roughlyPlaced,
                                                    const std::string& file) {
   // A picture is decoded again in the background for a larger view; both draw what is ready.
   textures().awaitDecoding();
@@ -241,7 +241,7 @@ std::optional<UnlikeFrame> ReferenceCheck::compare(SoftwareView& window, Softwar
   const std::string stem = (fs::absolute(options_.folder) / file).string();
   UnlikeFrame frame{.width = drawn.width,
                     .height = drawn.height,
-                    .box = {found->box.x, found->box.y, found->box.w, found->box.h},
+                    .box = {found->box.x, found->box.y, found->box.width, found->box.height},
                     .pixels = found->pixels,
                     .pictures = {stem + "-canvas.png", stem + "-sdl.png", stem + "-unlike.png"}};
   const SdlImages images;

@@ -15,8 +15,7 @@
 
 #include "drive/driver.h"
 #include "drive/scene_index.h"
-
-struct SDL_Rect;
+#include "platform/graphics/likeness.h"
 
 namespace park {
 
@@ -89,7 +88,7 @@ class ReferenceCheck {
   /// Draws the frame through both views, the window's as its next frame, and compares the two, allowing for
   /// the places where SDL puts pictures only roughly; the pictures of a departure are named after `file`.
   std::optional<UnlikeFrame> compare(SoftwareView& window, SoftwareView& reference,
-                                     std::span<const SDL_Rect> roughlyPlaced, const std::string& file);
+                                     std::span<const PixelBox> roughlyPlaced, const std::string& file);
 
   Driver& driver_;
   ReferenceOptions options_;

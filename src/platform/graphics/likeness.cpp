@@ -27,14 +27,14 @@ constexpr int kExactBlock = 2;
 
 /// Whether each pixel lies where SDL places pictures roughly, one flag a pixel; all of them without
 /// rectangles.
-std::vector<char> roughPixels(const Image& frame, std::optional<std::span<const SDL_Rect>> roughlyPlaced) {
+std::vector<char> roughPixels(const Image& frame, std::optional<std::span<const PixelBox>> roughlyPlaced) {
   std::vector<char> rough(frame.pixels.size(), roughlyPlaced ? 0 : 1);
-  const SDL_Rect whole{0, 0, frame.width, frame.height};
-  for (const SDL_Rect& rect : roughlyPlaced.value_or(std::span<const SDL_Rect>{})) {
-    SDL_Rect inside{};
-    if (!SDL_IntersectRect(&rect, &whole, &inside)) continue;
-    for (int y = inside.y; y < inside.y + inside.h; ++y) {
-      std::fill_n(rough.begin() + static_cast<std::ptrdiff_t>(y) * frame.width + inside.x, inside.w, 1);
+  for (const PixelBox& box : roughlyPlaced.value_or(std::span<const PixelBox>{})) {
+    const int left = std::max(box.x, 0);
+    const int right = std::min(box.x + box.width, frame.width);
+    if (left >= right) continue;
+    for (int y = std::max(box.y, 0); y < std::min(box.y + box.height, frame.height); ++y) {
+      std::fill_n(rough.begin() + static_cast<std::ptrdiff_t>(y) * frame.width + left, right - left, 1);
     }
   }
   return rough;
@@ -133,7 +133,7 @@ std::optional<Departure> departure(const Image& drawn, const Image& reference) {
 }
 
 std::optional<Departure> departure(const Image& drawn, const Image& reference,
-                                   std::span<const SDL_Rect> roughlyPlaced) {
+                                   std::span<const PixelBox> roughlyPlaced) {
   const std::vector<char> rough = roughPixels(drawn, roughlyPlaced);
   return blocksOf(unlikePixels(drawn, reference, rough), rough, drawn.width, drawn.height).second;
 }
@@ -161,7 +161,7 @@ Image unlikeness(const Image& drawn, const Image& reference) {
   return marked(drawn, reference, roughPixels(drawn, std::nullopt));
 }
 
-Image unlikeness(const Image& drawn, const Image& reference, std::span<const SDL_Rect> roughlyPlaced) {
+Image unlikeness(const Image& drawn, const Image& reference, std::span<const PixelBox> roughlyPlaced) {
   return marked(drawn, reference, roughPixels(drawn, roughlyPlaced));
 }
 

@@ -3,23 +3,28 @@
 #include <optional>
 #include <span>
 
-#include <SDL.h>
-
 #include "engine/graphics/image.h"
 
 namespace park {
+
+/// A rectangle of whole pixels, from the top left.
+struct PixelBox {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
 
 /// Where a frame drawn one way departs from the same frame drawn another: what a child would see as a
 /// different picture, not what two ways of smoothing make of the same one.
 ///
 /// A pixel is unlike where its colour lies well outside those within three pixels of it in the other frame,
 /// either way round; an edge smoothed otherwise, or put a few pixels aside, leaves at most a line of such
-/// pixels. Where a
-/// block of them lies together, as where a part of a picture is missing, misplaced or of another colour,
-/// the frames depart.
+/// pixels. Where a block of them lies together, as where a part of a picture is missing, misplaced or of
+/// another colour, the frames depart.
 struct Departure {
-  /// The hull of the blocks of unlike pixels, in pixels from the top left.
-  SDL_Rect box{};
+  /// The hull of the blocks of unlike pixels.
+  PixelBox box;
   /// How many pixels lie in those blocks.
   long pixels = 0;
 };
@@ -33,11 +38,11 @@ std::optional<Departure> departure(const Image& drawn, const Image& reference);
 /// outside those within a pixel of it, and a square of two by two departs, so that a picture put two pixels
 /// aside, or cut two pixels short, does.
 std::optional<Departure> departure(const Image& drawn, const Image& reference,
-                                   std::span<const SDL_Rect> roughlyPlaced);
+                                   std::span<const PixelBox> roughlyPlaced);
 
 /// Where to look: `drawn` faded, but for its unlike pixels, and with the squares of them that depart in
 /// magenta.
 Image unlikeness(const Image& drawn, const Image& reference);
-Image unlikeness(const Image& drawn, const Image& reference, std::span<const SDL_Rect> roughlyPlaced);
+Image unlikeness(const Image& drawn, const Image& reference, std::span<const PixelBox> roughlyPlaced);
 
 }  // namespace park
