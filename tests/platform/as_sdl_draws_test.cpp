@@ -3,15 +3,15 @@
 // drawing of it, pixel for pixel.
 
 #include <array>
-#include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "drive/reference_check.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/scene/director.h"
 #include "platform/graphics/likeness.h"
-#include "platform/graphics/sdl_images.h"
 #include "platform/graphics/software_view.h"
 #include "support/game_test.h"
 
@@ -38,18 +38,6 @@ Image blockPicture(const std::vector<std::string>& cells, int texelsPerCell) {
   return image;
 }
 
-/// Saves the two frames and where they differ, and says where.
-std::string savedPictures(const Image& drawn, const Image& reference, const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "unlike";
-  std::filesystem::create_directories(folder);
-  const SdlImages codec;
-  const std::string base = (folder / name).string();
-  codec.writePng(drawn, base + "-drawn.png");
-  codec.writePng(reference, base + "-sdl.png");
-  codec.writePng(unlikeness(drawn, reference), base + "-unlike.png");
-  return base + "-{drawn,sdl,unlike}.png";
-}
-
 /// One way of showing the pictures: a stretch, a mirror or both, and a tint; and, for a pulse, the sizes
 /// that it goes through from frame to frame.
 struct Look {
@@ -62,19 +50,25 @@ struct Look {
 
 class AtEveryAngle : public GameTest {
  protected:
-  /// Draws the scene through a window's canvas and through SDL, and expects the two to be alike.
-  void expectAlike(SoftwareView& window, SoftwareView& sdl, const std::string& what) {
+  /// Draws the scene through a window's canvas and through SDL, and expects the two to be alike: to a pixel
+  /// but round `turned` sprites, which SDL places only to whole pixels.
+  void expectAlike(SoftwareView& window, SoftwareView& sdl, std::span<Sprite* const> turned,
+                   const std::string& what) {
     textures().awaitDecoding();
     window.draw(director());
     sdl.draw(director());
     const Image drawn = window.pixels();
     const Image reference = sdl.pixels();
-    if (const std::optional<Departure> found = departure(drawn, reference)) {
+    const float density = static_cast<float>(drawn.width) / kView.width;
+    std::vector<PixelBox> rough;
+    for (const Sprite* sprite : turned) rough.push_back(roughlyAround(sprite->boundingBox(), density));
+    if (const std::optional<Departure> found = departure(drawn, reference, rough)) {
       std::string name = what;
       std::ranges::replace(name, ' ', '_');
       ADD_FAILURE() << what << ": " << found->pixels << " pixels unlike within " << found->box.x << ","
                     << found->box.y << " " << found->box.width << "x" << found->box.height << "; see "
-                    << savedPictures(drawn, reference, name);
+                    << testing::PrintToString(
+                           savePictures(testing::TempDir() + "unlike", name, drawn, reference, rough));
     }
   }
 };
@@ -118,7 +112,7 @@ TEST_F(AtEveryAngle, PicturesAreDrawnWholeWhereSdlDrawsThemTurnedStretchedMirror
             sprite->setTint(look.tint);
             sprite->setOpacity(look.opacity);
           }
-          expectAlike(window, sdl,
+          expectAlike(window, sdl, angle == 0 ? std::span<Sprite* const>{} : sprites,
                       std::to_string(width) + "x" + std::to_string(height) + " " + look.name + " at " +
                           std::to_string(angle) + " by " + std::to_string(pulse));
         }

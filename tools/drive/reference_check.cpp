@@ -79,16 +79,7 @@ class NotingCanvas : public Canvas {
   }
 
  private:
-  /// SDL may put a turned picture's edges two pixels short and one beyond, which the likeness allows for a
-  /// few pixels round them.
-  void addRough(const Rect& box) {
-    constexpr int kMargin = 4;
-    const auto pixel = [&](float units) { return static_cast<int>(std::floor(units * density_)); };
-    const int left = pixel(box.x) - kMargin;
-    const int top = pixel(kView.height - box.top()) - kMargin;
-    roughlyPlaced_.push_back({left, top, pixel(box.right()) + kMargin + 1 - left,
-                              pixel(kView.height - box.y) + kMargin + 1 - top});
-  }
+  void addRough(const Rect& box) { roughlyPlaced_.push_back(roughlyAround(box, density_)); }
 
   void drawn() {
     if (clipping_ > 0) kinds_.clipped = true;
@@ -236,19 +227,35 @@ std::optional<UnlikeFrame> ReferenceCheck::compare(SoftwareView& window, Softwar
   const std::optional<Departure> found = departure(drawn, wanted, roughlyPlaced);
   if (!found) return std::nullopt;
 
+  return UnlikeFrame{.width = drawn.width,
+                     .height = drawn.height,
+                     .box = {found->box.x, found->box.y, found->box.width, found->box.height},
+                     .pixels = found->pixels,
+                     .pictures = savePictures(options_.folder, file, drawn, wanted, roughlyPlaced)};
+}
+
+PixelBox roughlyAround(const Rect& box, float density) {
+  // SDL may put a turned picture's edges two pixels short and one beyond.
+  constexpr int kMargin = 4;
+  const auto pixel = [&](float units) { return static_cast<int>(std::floor(units * density)); };
+  const int left = pixel(box.x) - kMargin;
+  const int top = pixel(kView.height - box.top()) - kMargin;
+  return {left, top, pixel(box.right()) + kMargin + 1 - left,
+          pixel(kView.height - box.y) + kMargin + 1 - top};
+}
+
+std::array<std::string, 3> savePictures(const std::string& folder, const std::string& file,
+                                        const Image& drawn, const Image& wanted,
+                                        std::span<const PixelBox> roughlyPlaced) {
   namespace fs = std::filesystem;
-  fs::create_directories(options_.folder);
-  const std::string stem = (fs::absolute(options_.folder) / file).string();
-  UnlikeFrame frame{.width = drawn.width,
-                    .height = drawn.height,
-                    .box = {found->box.x, found->box.y, found->box.width, found->box.height},
-                    .pixels = found->pixels,
-                    .pictures = {stem + "-canvas.png", stem + "-sdl.png", stem + "-unlike.png"}};
+  fs::create_directories(folder);
+  const std::string stem = (fs::absolute(folder) / file).string();
+  const std::array<std::string, 3> pictures{stem + "-canvas.png", stem + "-sdl.png", stem + "-unlike.png"};
   const SdlImages images;
-  images.writePng(drawn, frame.pictures[0]);
-  images.writePng(wanted, frame.pictures[1]);
-  images.writePng(unlikeness(drawn, wanted, roughlyPlaced), frame.pictures[2]);
-  return frame;
+  images.writePng(drawn, pictures[0]);
+  images.writePng(wanted, pictures[1]);
+  images.writePng(unlikeness(drawn, wanted, roughlyPlaced), pictures[2]);
+  return pictures;
 }
 
 std::vector<UnlikeFrame> checkEveryOpening(Driver& driver, const ReferenceOptions& options, std::ostream& out,

@@ -94,6 +94,16 @@ class ReferenceCheck {
   ReferenceOptions options_;
 };
 
+/// The pixels of a window of `density` pixels to a unit of the view round `box` of the view, within which
+/// SDL places a turned picture only roughly.
+PixelBox roughlyAround(const Rect& box, float density);
+
+/// Writes the canvas's frame, SDL's and one that marks where they part into `folder`, made if need be, as PNG
+/// files named after `file`, and gives their paths.
+std::array<std::string, 3> savePictures(const std::string& folder, const std::string& file,
+                                        const Image& drawn, const Image& wanted,
+                                        std::span<const PixelBox> roughlyPlaced);
+
 /// Checks every opening of every scene class that asks for any of the kinds of drawing, or, with `shard`
 /// (from 0) of `shards`, every `shards`th of them. Says what it does as it goes, and gives every departure.
 std::vector<UnlikeFrame> checkEveryOpening(Driver& driver, const ReferenceOptions& options, std::ostream& out,
