@@ -25,11 +25,10 @@ constexpr int kBlock = 4;
 constexpr int kExactAside = 1;
 constexpr int kExactBlock = 2;
 
-/// Whether each pixel lies where SDL places pictures roughly, one flag a pixel; all of them without
-/// rectangles.
-std::vector<char> roughPixels(const Image& frame, std::optional<std::span<const PixelBox>> roughlyPlaced) {
-  std::vector<char> rough(frame.pixels.size(), roughlyPlaced ? 0 : 1);
-  for (const PixelBox& box : roughlyPlaced.value_or(std::span<const PixelBox>{})) {
+/// Whether each pixel lies where SDL places pictures roughly, one flag a pixel.
+std::vector<char> roughPixels(const Image& frame, std::span<const PixelBox> roughlyPlaced) {
+  std::vector<char> rough(frame.pixels.size(), 0);
+  for (const PixelBox& box : roughlyPlaced) {
     const int left = std::max(box.x, 0);
     const int right = std::min(box.x + box.width, frame.width);
     if (left >= right) continue;
@@ -127,20 +126,14 @@ std::pair<std::vector<char>, std::optional<Departure>> blocksOf(const std::vecto
 
 }  // namespace
 
-std::optional<Departure> departure(const Image& drawn, const Image& reference) {
-  const std::vector<char> rough = roughPixels(drawn, std::nullopt);
-  return blocksOf(unlikePixels(drawn, reference, rough), rough, drawn.width, drawn.height).second;
-}
-
 std::optional<Departure> departure(const Image& drawn, const Image& reference,
                                    std::span<const PixelBox> roughlyPlaced) {
   const std::vector<char> rough = roughPixels(drawn, roughlyPlaced);
   return blocksOf(unlikePixels(drawn, reference, rough), rough, drawn.width, drawn.height).second;
 }
 
-namespace {
-
-Image marked(const Image& drawn, const Image& reference, const std::vector<char>& rough) {
+Image unlikeness(const Image& drawn, const Image& reference, std::span<const PixelBox> roughlyPlaced) {
+  const std::vector<char> rough = roughPixels(drawn, roughlyPlaced);
   const std::vector<char> unlike = unlikePixels(drawn, reference, rough);
   const std::vector<char> blocks = blocksOf(unlike, rough, drawn.width, drawn.height).first;
   Image marked = drawn;
@@ -153,16 +146,6 @@ Image marked(const Image& drawn, const Image& reference, const std::vector<char>
       pixel = {faded(pixel.r), faded(pixel.g), faded(pixel.b), 255};
   }
   return marked;
-}
-
-}  // namespace
-
-Image unlikeness(const Image& drawn, const Image& reference) {
-  return marked(drawn, reference, roughPixels(drawn, std::nullopt));
-}
-
-Image unlikeness(const Image& drawn, const Image& reference, std::span<const PixelBox> roughlyPlaced) {
-  return marked(drawn, reference, roughPixels(drawn, roughlyPlaced));
 }
 
 }  // namespace park
